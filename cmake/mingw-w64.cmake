@@ -1,8 +1,9 @@
-# Cross-builds Ostrameda for 64-bit Windows with Debian's MinGW-w64 (posix thread model) and runs
-# the test executables under Wine:
-#   cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-#         -DOSTRAMEDA_GUI=OFF -DOSTRAMEDA_BENCH=OFF
-# The Qt program itself is built natively on Windows (docs/windows.md).
+# Cross-builds for 64-bit Windows with Debian's MinGW-w64 (posix thread model); test executables
+# run under Wine. The one toolchain serves three builds:
+#   core and settings only:  -DOSTRAMEDA_GUI=OFF          (everything linked statically)
+#   the whole program:       -DOSTRAMEDA_QT_WINDOWS=<Qt>  (Qt's DLLs and the MinGW run-time DLLs)
+#   Qt itself:               -DOSTRAMEDA_MINGW_STATIC=OFF -DOSTRAMEDA_MINGW_EMULATOR=OFF
+# scripts/build-windows builds Qt (scripts/build-qt-windows) and the whole program.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -11,16 +12,52 @@ set(CMAKE_C_COMPILER ${ostrameda_mingw_triple}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${ostrameda_mingw_triple}-g++-posix)
 set(CMAKE_RC_COMPILER ${ostrameda_mingw_triple}-windres)
 
+# try_compile projects read this file again; these settings must reach them too.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES OSTRAMEDA_QT_WINDOWS OSTRAMEDA_MINGW_STATIC
+     OSTRAMEDA_MINGW_EMULATOR)
+
 set(CMAKE_FIND_ROOT_PATH /usr/${ostrameda_mingw_triple})
+if(OSTRAMEDA_QT_WINDOWS)
+    # Qt's packages are found only inside the find root.
+    list(APPEND CMAKE_FIND_ROOT_PATH "${OSTRAMEDA_QT_WINDOWS}")
+    list(APPEND CMAKE_PREFIX_PATH "${OSTRAMEDA_QT_WINDOWS}")
+    # Qt's build tools (moc, uic, rcc) are the host's, of the same version.
+    set(QT_HOST_PATH /usr)
+    set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Everything static, the C++ and thread run-times included, so that an executable runs under Wine
-# or on a bare Windows without any DLL copied beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# Without Qt everything is static, the C++ and thread run-times included, so that an executable
+# runs under Wine or on a bare Windows without any DLL copied beside it. With Qt the run-times are
+# DLLs shared by Qt and the program, which ship together.
+if(NOT DEFINED OSTRAMEDA_MINGW_STATIC)
+    if(OSTRAMEDA_QT_WINDOWS)
+        set(OSTRAMEDA_MINGW_STATIC OFF)
+    else()
+        set(OSTRAMEDA_MINGW_STATIC ON)
+    endif()
+endif()
+if(OSTRAMEDA_MINGW_STATIC)
+    set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+endif()
 
-# Test executables run under Wine in a prefix of this build tree's own, never ~/.wine.
-get_filename_component(ostrameda_wine_run "${CMAKE_CURRENT_LIST_DIR}/../tests/windows/wine-run" ABSOLUTE)
-set(CMAKE_CROSSCOMPILING_EMULATOR "${ostrameda_wine_run};${CMAKE_BINARY_DIR}/wineprefix")
+# Test executables run under Wine in a prefix of this build tree's own, never ~/.wine. With Qt they
+# find Qt's DLLs and the MinGW run-time where they are installed, and may show windows on $DISPLAY.
+if(NOT DEFINED OSTRAMEDA_MINGW_EMULATOR OR OSTRAMEDA_MINGW_EMULATOR)
+    get_filename_component(ostrameda_wine_run "${CMAKE_CURRENT_LIST_DIR}/../tests/windows/wine-run" ABSOLUTE)
+    set(ostrameda_wine_options)
+    if(OSTRAMEDA_QT_WINDOWS)
+        foreach(dll IN ITEMS libstdc++-6.dll libwinpthread-1.dll)
+            execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                            OUTPUT_VARIABLE dll_path OUTPUT_STRIP_TRAILING_WHITESPACE)
+            get_filename_component(dll_dir "${dll_path}" DIRECTORY)
+            get_filename_component(dll_dir "${dll_dir}" REALPATH)
+            list(APPEND ostrameda_wine_options --path "${dll_dir}")
+        endforeach()
+        list(APPEND ostrameda_wine_options --path "${OSTRAMEDA_QT_WINDOWS}/bin" --display)
+    endif()
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${ostrameda_wine_run} ${ostrameda_wine_options} ${CMAKE_BINARY_DIR}/wineprefix)
+endif()
