@@ -1,0 +1,64 @@
+# What ostrameda.exe ships with on Windows, and the installer and the portable zip made of it.
+# Included by the top-level CMakeLists.txt after the targets exist. `cmake --install` lays the
+# files out as they are installed:
+#   ostrameda.exe, Qt's DLLs and the MinGW run-time DLLs side by side;
+#   qt.conf, which roots Qt's plugins and translations in the program's folder;
+#   plugins/platforms, plugins/styles: Qt's Windows platform and style;
+#   translations/qtbase_ru.qm: Qt's own dialogs (preview, printer setup) in Russian;
+#   Ostrameda.reg: an example of the settings for the administrator to edit and import.
+# The target `installer` (built by default) makes ostrameda-<version>-setup-x64.exe and
+# ostrameda-<version>-win64.zip in the build folder (packaging/windows/make-installer).
+include_guard(GLOBAL)
+if(NOT WIN32)
+    return()
+endif()
+
+set(windows_packaging ${PROJECT_SOURCE_DIR}/packaging/windows)
+
+install(TARGETS ostrameda RUNTIME DESTINATION .)
+install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+              $<TARGET_FILE:Qt6::PrintSupport>
+        DESTINATION .)
+install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION plugins/platforms)
+install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION plugins/styles)
+
+# The C++ and thread run-times Qt and the program share.
+foreach(dll IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE dll_path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${dll_path}" OR NOT EXISTS "${dll_path}")
+        message(FATAL_ERROR "The run-time ${dll} of ${CMAKE_CXX_COMPILER} is not found")
+    endif()
+    install(FILES ${dll_path} DESTINATION .)
+endforeach()
+
+# Qt's translations are not part of its Windows build here; the host's are of the same version.
+find_file(OSTRAMEDA_QTBASE_RU qtbase_ru.qm PATHS /usr/share/qt6/translations NO_DEFAULT_PATH
+          NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+install(FILES ${OSTRAMEDA_QTBASE_RU} DESTINATION translations)
+install(FILES ${windows_packaging}/qt.conf DESTINATION .)
+
+# regedit keeps Cyrillic intact only in its version 5 format: UTF-16LE with a byte order mark and
+# CRLF line ends. The example is kept in UTF-8 in the sources.
+set(example_reg ${PROJECT_BINARY_DIR}/packaging/Ostrameda.reg)
+add_custom_command(
+    OUTPUT ${example_reg}
+    COMMAND ${windows_packaging}/utf16-reg ${windows_packaging}/Ostrameda.reg.in ${example_reg}
+    DEPENDS ${windows_packaging}/Ostrameda.reg.in ${windows_packaging}/utf16-reg
+    COMMENT "Writing the example settings for regedit"
+    VERBATIM)
+add_custom_target(example_settings ALL DEPENDS ${example_reg})
+install(FILES ${example_reg} DESTINATION .)
+
+set(OSTRAMEDA_INSTALLER ${PROJECT_BINARY_DIR}/ostrameda-${PROJECT_VERSION}-setup-x64.exe)
+set(OSTRAMEDA_PORTABLE_ZIP ${PROJECT_BINARY_DIR}/ostrameda-${PROJECT_VERSION}-win64.zip)
+add_custom_command(
+    OUTPUT ${OSTRAMEDA_INSTALLER} ${OSTRAMEDA_PORTABLE_ZIP}
+    COMMAND ${windows_packaging}/make-installer ${PROJECT_BINARY_DIR} ${PROJECT_VERSION}
+            ${OSTRAMEDA_INSTALLER} ${OSTRAMEDA_PORTABLE_ZIP}
+    DEPENDS ostrameda example_settings ${windows_packaging}/ostrameda.nsi ${windows_packaging}/make-installer
+            ${windows_packaging}/qt.conf ${PROJECT_SOURCE_DIR}/cmake/WindowsDeployment.cmake
+    COMMENT "Making the Windows installer and the portable zip"
+    USES_TERMINAL
+    VERBATIM)
+add_custom_target(installer ALL DEPENDS ${OSTRAMEDA_INSTALLER} ${OSTRAMEDA_PORTABLE_ZIP})
