@@ -1,27 +1,14 @@
 #include "PdfReader.h"
 
+#include "PdfTool.h"
 #include "TReportPage.h"
 
 #include <QPdfWriter>
-#include <QProcess>
 #include <QXmlStreamReader>
 
 #include <stdexcept>
 
 namespace {
-
-QByteArray runTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        throw std::runtime_error(
-            (program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(process.readAllStandardError()))
-                .toStdString());
-    }
-    return process.readAllStandardOutput();
-}
 
 double number(const QXmlStreamAttributes& attributes, QLatin1StringView name)
 {
@@ -32,8 +19,8 @@ double number(const QXmlStreamAttributes& attributes, QLatin1StringView name)
 
 std::vector<PdfPage> readPdfWords(const QString& pdfPath)
 {
-    const QByteArray layout =
-        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), pdfPath, QStringLiteral("-")});
+    const QByteArray layout = runPdfTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout")},
+                                         pdfPath, {QStringLiteral("-")});
 
     std::vector<PdfPage> pages;
     QXmlStreamReader reader(layout);
@@ -62,7 +49,7 @@ std::vector<PdfPage> readPdfWords(const QString& pdfPath)
 
 QStringList pdfFontNames(const QString& pdfPath)
 {
-    const QStringList lines = QString::fromUtf8(runTool(QStringLiteral("pdffonts"), {pdfPath}))
+    const QStringList lines = QString::fromUtf8(runPdfTool(QStringLiteral("pdffonts"), {}, pdfPath))
                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QStringList names;
     // Two heading lines, then one font a line, its name first.

@@ -310,8 +310,11 @@ TEST_P(SexMark, OnlyTheEnabledMarkPrintsAsABoldStarInItsGap)
     EXPECT_EQ(starCount, enabled >= 0 ? 1 : 0);
 
     const QStringList fonts = pdfFontNames(path);
-    const bool hasBold =
-        std::any_of(fonts.begin(), fonts.end(), [](const QString& font) { return font.contains(u"Bold"_s); });
+    // FreeType's faces are named like "LiberationMono-Bold"; Qt's Windows font engine names a face by
+    // family, italic flag and weight, like "CourierNew-0-700".
+    const bool hasBold = std::any_of(fonts.begin(), fonts.end(), [](const QString& font) {
+        return font.contains(u"Bold"_s) || font.endsWith(u"-700"_s);
+    });
     EXPECT_EQ(hasBold, enabled >= 0) << fonts.join(u", "_s).toStdString();
 }
 
