@@ -4,11 +4,14 @@
 Runs bench_startup (the program as main() builds it, ending once its main window has been shown
 and painted) and bench_startup_bare (an empty window of the same size, ending the same way)
 alternately, offscreen, and reports the medians of wall time and peak resident memory with their
-ratios. Usage: startup.py BENCH_DIR [RUNS] [--json FILE]
+ratios. Usage: startup.py BENCH_DIR [RUNS] [--json FILE] [--platform NAME] [--launcher COMMAND]
+--platform names Qt's platform plugin (default offscreen); --launcher is a command line put in
+front of each program (Wine's, for the Windows build: the programs are then NAME.exe).
 """
 
 import json
 import os
+import shlex
 import statistics
 import subprocess
 import sys
@@ -17,11 +20,11 @@ import time
 PROGRAMS = ("bench_startup", "bench_startup_bare")
 
 
-def run_once(path):
+def run_once(path, launcher, platform):
     """Wall time in seconds and peak RSS in KiB of one run of path, which must exit with 0."""
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    env = dict(os.environ, QT_QPA_PLATFORM=platform)
     start = time.perf_counter()
-    child = subprocess.Popen([path], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    child = subprocess.Popen(launcher + [path], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     _, status, usage = os.wait4(child.pid, 0)
     wall = time.perf_counter() - start
     child.returncode = os.waitstatus_to_exitcode(status)
@@ -30,29 +33,38 @@ def run_once(path):
     return wall, usage.ru_maxrss
 
 
+def take_option(args, name, default):
+    """The value after --name in args (removing both), or default."""
+    if name not in args:
+        return default
+    at = args.index(name)
+    value = args[at + 1]
+    del args[at : at + 2]
+    return value
+
+
 def main():
     args = sys.argv[1:]
-    json_path = None
-    if "--json" in args:
-        at = args.index("--json")
-        json_path = args[at + 1]
-        del args[at : at + 2]
+    json_path = take_option(args, "--json", None)
+    platform = take_option(args, "--platform", "offscreen")
+    launcher = shlex.split(take_option(args, "--launcher", ""))
     if not args:
         sys.exit(__doc__)
     bench_dir = args[0]
     runs = int(args[1]) if len(args) > 1 else 15
 
-    paths = {name: os.path.join(bench_dir, name) for name in PROGRAMS}
+    suffix = ".exe" if launcher else ""
+    paths = {name: os.path.join(bench_dir, name + suffix) for name in PROGRAMS}
     # One untimed run each, so that both start from warm file caches.
     for path in paths.values():
-        run_once(path)
+        run_once(path, launcher, platform)
 
     samples = {name: {"wall": [], "rss": []} for name in PROGRAMS}
     for i in range(runs):
         # Alternate which goes first, so that neither always follows the other.
         order = PROGRAMS if i % 2 == 0 else tuple(reversed(PROGRAMS))
         for name in order:
-            wall, rss = run_once(paths[name])
+            wall, rss = run_once(paths[name], launcher, platform)
             samples[name]["wall"].append(wall)
             samples[name]["rss"].append(rss)
 
@@ -68,7 +80,7 @@ def main():
     result["wall_ratio"] = program["wall_ms_median"] / bare["wall_ms_median"]
     result["rss_ratio"] = program["rss_kib_median"] / bare["rss_kib_median"]
 
-    print(f"Start-up until the main window is painted, offscreen, median of {runs} runs each:")
+    print(f"Start-up until the main window is painted, {platform}, median of {runs} runs each:")
     print(f"  {'':14} {'wall time':>10} {'peak RSS':>12}")
     for label, figures in (("program", program), ("bare window", bare)):
         print(f"  {label:14} {figures['wall_ms_median']:8.1f} ms {figures['rss_kib_median']:9.0f} KiB")
