@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Prints the table of docs/performance.md from the results that scripts/bench writes.
 
-Usage: summary.py RESULTS_DIR (holding core.json, window.json and startup.json).
+Usage: summary.py RESULTS_DIR (holding core.json, window.json and startup.json, and validate.json
+when bench_validate has run).
 """
 
 import json
@@ -34,6 +35,24 @@ def ns(run):
 
 def verdict(ok):
     return "met" if ok else "**missed**"
+
+
+def print_validate(runs):
+    """ostrameda-validate against the plain CSV split of the same files, wall and CPU time."""
+    ms = {"ns": 1e-6, "us": 1e-3, "ms": 1}
+    print("| Cases | `ostrameda-validate`, wall / CPU | plain CSV split, wall / CPU | ratio (CPU) | per case (CPU) |"
+          " Target | |")
+    print("|---:|---:|---:|---:|---:|---|---|")
+    for cases in (250_000, 500_000, 1_000_000):
+        ours, peer = find(runs, f"ValidateCaseFile/{cases}/"), find(runs, f"PlainCsvSplit/{cases}/")
+        wall, cpu = (ours[key] * ms[ours["time_unit"]] for key in ("real_time", "cpu_time"))
+        peer_wall, peer_cpu = (peer[key] * ms[peer["time_unit"]] for key in ("real_time", "cpu_time"))
+        target = ("< 2 s", verdict(wall < 2000)) if cases == 1_000_000 else ("", "")
+        print(f"| {cases:,} | {wall:.0f} / {cpu:.0f} ms | {peer_wall:.0f} / {peer_cpu:.0f} ms | {cpu / peer_cpu:.1f} x |"
+              f" {cpu / cases * 1e6:.0f} ns | {target[0]} | {target[1]} |")
+    failing = find(runs, "ValidateFailingCells/10000/")
+    cpu = failing["cpu_time"] * ms[failing["time_unit"]]
+    print(f"\nCells that make the window fail: {cpu * 1e3 / 110_000:.1f} µs each (CPU; 10,000 cases of eleven).")
 
 
 def main():
@@ -98,6 +117,11 @@ def main():
         print(f"| {label} | {paste['chars_kept']:.0f} chars | {paste['median_us'] / 1000:.2f} ms |"
               f" {paste_bare['median_us'] / 1000:.2f} ms | {paste['median_us'] / paste_bare['median_us']:.2f} x |"
               f" {handler['median_us']:.1f} µs ({size / handler['median_us'] / 1000:.2f} GB/s) |")
+
+    validate_path = os.path.join(folder, "validate.json")
+    if os.path.exists(validate_path):
+        print()
+        print_validate(medians(validate_path)[1])
 
     print()
     print(f"Machine: {context.get('num_cpus')} CPUs at {context.get('mhz_per_cpu')} MHz, {platform.platform()};"

@@ -1,7 +1,7 @@
-# Installation and the Debian package of the program (`cpack -G DEB` in the build folder gives
-# ostrameda_<version>_<arch>.deb). Included by the top-level CMakeLists.txt after the targets exist.
+# Installation and the Debian package of the program and of ostrameda-validate (`cpack -G DEB` in
+# the build folder gives ostrameda_<version>_<arch>.deb). Included by the top-level CMakeLists.txt after the targets exist.
 #
-# Only for Linux: the Windows build ships ostrameda.exe by other means.
+# Only for Linux: the Windows build ships ostrameda.exe and ostrameda-validate.exe by other means.
 include_guard(GLOBAL)
 if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
     return()
@@ -28,23 +28,26 @@ endif()
 # Debian compresses changelogs and manual pages with gzip -9, without a time stamp (-n) so that
 # the package is reproducible.
 configure_file(${packaging_dir}/ostrameda.1 ${generated_dir}/ostrameda.1 @ONLY)
+configure_file(${packaging_dir}/ostrameda-validate.1 ${generated_dir}/ostrameda-validate.1 @ONLY)
 find_program(OSTRAMEDA_GZIP gzip REQUIRED)
 add_custom_command(
-    OUTPUT ${generated_dir}/changelog.gz ${generated_dir}/ostrameda.1.gz
+    OUTPUT ${generated_dir}/changelog.gz ${generated_dir}/ostrameda.1.gz ${generated_dir}/ostrameda-validate.1.gz
     COMMAND ${OSTRAMEDA_GZIP} -9nc ${packaging_dir}/changelog > ${generated_dir}/changelog.gz
     COMMAND ${OSTRAMEDA_GZIP} -9nc ${generated_dir}/ostrameda.1 > ${generated_dir}/ostrameda.1.gz
-    DEPENDS ${packaging_dir}/changelog ${generated_dir}/ostrameda.1
-    COMMENT "Compressing the changelog and the manual page"
+    COMMAND ${OSTRAMEDA_GZIP} -9nc ${generated_dir}/ostrameda-validate.1 > ${generated_dir}/ostrameda-validate.1.gz
+    DEPENDS ${packaging_dir}/changelog ${generated_dir}/ostrameda.1 ${generated_dir}/ostrameda-validate.1
+    COMMENT "Compressing the changelog and the manual pages"
     VERBATIM)
-add_custom_target(packaging_docs ALL DEPENDS ${generated_dir}/changelog.gz ${generated_dir}/ostrameda.1.gz)
+add_custom_target(packaging_docs ALL DEPENDS ${generated_dir}/changelog.gz ${generated_dir}/ostrameda.1.gz
+                                             ${generated_dir}/ostrameda-validate.1.gz)
 
-install(TARGETS ostrameda RUNTIME DESTINATION bin)
+install(TARGETS ostrameda ostrameda-validate RUNTIME DESTINATION bin)
 install(FILES ${packaging_dir}/ostrameda.desktop DESTINATION share/applications)
 foreach(size IN ITEMS 16 24 32 48 64 128)
     install(FILES ${packaging_dir}/icons/hicolor/${size}x${size}/apps/ostrameda.png
             DESTINATION share/icons/hicolor/${size}x${size}/apps)
 endforeach()
-install(FILES ${generated_dir}/ostrameda.1.gz DESTINATION share/man/man1)
+install(FILES ${generated_dir}/ostrameda.1.gz ${generated_dir}/ostrameda-validate.1.gz DESTINATION share/man/man1)
 install(FILES ${packaging_dir}/copyright ${generated_dir}/changelog.gz DESTINATION ${docdir})
 # The user guide with the pictures it shows, side by side as in docs/.
 install(FILES ${PROJECT_SOURCE_DIR}/docs/user-guide.ru.md ${PROJECT_SOURCE_DIR}/docs/screenshot-main-window.png
@@ -72,7 +75,11 @@ method of L. A. Koshelev (1971) as definitely or probably male, undetermined,
 probably or definitely female, and the window counts the verdicts. The
 one-page appendix to the expert's conclusion is previewed and printed.
 
-The program's texts are Russian.")
+A second program, ostrameda-validate, classifies a bureau's own cases of
+known sex (a CSV table from Excel or LibreOffice) by the same table and
+reports how often each verdict is wrong, with 95 % confidence intervals.
+
+The programs' texts are Russian.")
 # Qt and the C++ run-time as dpkg-shlibdeps finds them, and the report's fonts: Liberation Mono
 # stands in for Courier New with the same advance, so the page's columns line up.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -1,0 +1,211 @@
+// The command as a user calls it: arguments, files of every kind, exit codes, the results file,
+// and the cases file left exactly as it was.
+#include "ValidateCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+const std::string Fixture = ReadBytes(OSTRAMEDA_TESTDATA "/validate/bureau-cases.csv");
+
+class ValidateCommandTest : public testing::Test
+{
+protected:
+    ValidateCommandTest()
+    {
+        std::mt19937_64 random(
+            std::random_device{}() ^
+            static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+        do
+            m_folder = fs::temp_directory_path() / ("ostrameda-validate-" + std::to_string(random()));
+        while (!fs::create_directory(m_folder));
+    }
+    ~ValidateCommandTest() override
+    {
+        std::error_code ignored;
+        fs::remove_all(m_folder, ignored);
+    }
+
+    fs::path Place(const fs::path& name, const std::string& bytes)
+    {
+        WriteBytes(m_folder / name, bytes);
+        return m_folder / name;
+    }
+
+    int Run(const std::vector<fs::path>& arguments)
+    {
+        m_out.str({});
+        m_err.str({});
+        return RunValidateCommand(arguments, m_out, m_err);
+    }
+
+    fs::path m_folder;
+    std::ostringstream m_out;
+    std::ostringstream m_err;
+};
+
+struct TUsageCase
+{
+    std::vector<const char*> Arguments;
+    const char* Message;
+};
+
+void PrintTo(const TUsageCase& c, std::ostream* os)
+{
+    for (const char* argument : c.Arguments)
+        *os << argument << ' ';
+}
+
+class ValidateUsageTest : public testing::TestWithParam<TUsageCase>
+{};
+
+TEST_P(ValidateUsageTest, WrongArgumentsAreAUsageError)
+{
+    const std::vector<fs::path> arguments(GetParam().Arguments.begin(), GetParam().Arguments.end());
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunValidateCommand(arguments, out, err), ExitUsageOrUnreadable);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "ostrameda-validate: " + std::string(GetParam().Message) +
+                             "\nиспользование: ostrameda-validate CASES.csv [--csv RESULTS.csv]\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ValidateUsageTest,
+    testing::Values(TUsageCase{{}, "не указан файл случаев"},
+                    TUsageCase{{"--csv", "r.csv"}, "не указан файл случаев"},
+                    TUsageCase{{"a.csv", "--bogus"}, "неизвестный параметр «--bogus»"},
+                    TUsageCase{{"a.csv", "b.csv"}, "файл случаев может быть только один"},
+                    TUsageCase{{"a.csv", "--csv"}, "после --csv нужно имя файла результатов"},
+                    TUsageCase{{"a.csv", "--csv", "x", "--csv", "y"}, "--csv указан дважды"}));
+
+TEST_F(ValidateCommandTest, HelpAndVersionAnswerOnStandardOutput)
+{
+    EXPECT_EQ(Run({"--help"}), ExitCasesUsed);
+    EXPECT_TRUE(m_out.str().starts_with("использование: ostrameda-validate CASES.csv [--csv RESULTS.csv]\n"));
+    EXPECT_EQ(Run({"--version"}), ExitCasesUsed);
+    EXPECT_TRUE(m_out.str().starts_with("ostrameda-validate 1.")) << m_out.str();
+    EXPECT_EQ(m_err.str(), "");
+}
+
+TEST_F(ValidateCommandTest, ReadsTheCasesAndWritesTheResults)
+{
+    const fs::path cases = Place("cases.csv", Fixture);
+    const auto written = fs::last_write_time(cases);
+    EXPECT_EQ(Run({cases, "--csv", m_folder / "results.csv"}), ExitCasesUsed);
+    EXPECT_NE(m_out.str().find("учтено случаев: 15"), std::string::npos) << m_out.str();
+    const std::string results = ReadBytes(m_folder / "results.csv");
+    EXPECT_TRUE(results.starts_with("measurement,sex,cases,dm,pm,u,df,pf,none\n1,M,7,3,1,1,1,1,0\n"))
+        << results;
+    EXPECT_EQ(std::count(results.begin(), results.end(), '\n'), 23);
+    EXPECT_EQ(ReadBytes(cases), Fixture) << "the cases file is only read";
+    EXPECT_EQ(fs::last_write_time(cases), written);
+}
+
+TEST_F(ValidateCommandTest, OptionsMayComeFirstAndDashesEndThem)
+{
+    Place("-cases.csv", Fixture);
+    const fs::path previous = fs::current_path();
+    fs::current_path(m_folder);
+    const int exitCode = Run({"--csv", "results.csv", "--", "-cases.csv"});
+    fs::current_path(previous);
+    EXPECT_EQ(exitCode, ExitCasesUsed) << m_err.str();
+    EXPECT_TRUE(fs::exists(m_folder / "results.csv"));
+}
+
+TEST_F(ValidateCommandTest, CyrillicFileNamesOpen)
+{
+    const fs::path cases = Place(fs::path(u8"случаи бюро.csv"), Fixture);
+    const fs::path results = m_folder / fs::path(u8"итоги.csv");
+    EXPECT_EQ(Run({cases, "--csv", results}), ExitCasesUsed) << m_err.str();
+    EXPECT_TRUE(fs::exists(results));
+    EXPECT_NE(m_out.str().find("случаи бюро.csv (кодировка UTF-8"), std::string::npos) << m_out.str();
+}
+
+TEST_F(ValidateCommandTest, ResultsOverTheCasesFileAreRefused)
+{
+    const fs::path cases = Place("cases.csv", Fixture);
+    EXPECT_EQ(Run({cases, "--csv", m_folder / "." / "cases.csv"}), ExitUsageOrUnreadable);
+    EXPECT_NE(m_err.str().find("это сам файл случаев, а он только читается"), std::string::npos)
+        << m_err.str();
+    EXPECT_EQ(ReadBytes(cases), Fixture);
+}
+
+TEST_F(ValidateCommandTest, NoCaseUsedIsExitOneWithTheResultsAllZero)
+{
+    const fs::path cases = Place("cases.csv", "пол;1\nН;168\n");
+    EXPECT_EQ(Run({cases, "--csv", m_folder / "results.csv"}), ExitNoCaseUsed);
+    EXPECT_NE(m_err.str().find("ни один случай не учтён"), std::string::npos);
+    const std::string results = ReadBytes(m_folder / "results.csv");
+    EXPECT_TRUE(results.ends_with("\n11,F,0,0,0,0,0,0,0\n")) << results;
+}
+
+TEST_F(ValidateCommandTest, AnUnusableHeaderIsExitOneAndWritesNoResults)
+{
+    const fs::path cases = Place("cases.csv", "Высота;Ширина\n168;116\n");
+    const fs::path results = Place("results.csv", "kept");
+    EXPECT_EQ(Run({cases, "--csv", results}), ExitNoCaseUsed);
+    EXPECT_EQ(m_out.str(), "");
+    EXPECT_NE(m_err.str().find("cases.csv: строка 1: нет столбца пола"), std::string::npos) << m_err.str();
+    EXPECT_EQ(ReadBytes(results), "kept");
+}
+
+TEST_F(ValidateCommandTest, ResultsThatCannotBeWrittenAreExitTwo)
+{
+    const fs::path cases = Place("cases.csv", Fixture);
+    fs::create_directory(m_folder / "folder");
+    EXPECT_EQ(Run({cases, "--csv", m_folder / "folder"}), ExitUsageOrUnreadable);
+    EXPECT_NE(m_err.str().find("не удаётся записать файл результатов"), std::string::npos) << m_err.str();
+}
+
+TEST_F(ValidateCommandTest, FilesThatCannotBeReadAreExitTwo)
+{
+    fs::create_directory(m_folder / "folder");
+    const std::pair<fs::path, std::string> inputs[] = {
+        {m_folder / "missing.csv", ": файл не найден\n"},
+        {m_folder / "folder", ": это папка, а не файл\n"},
+#ifndef _WIN32
+        // Refused before it is opened: with no writer, opening it would wait for ever.
+        {m_folder / "fifo", ": это не обычный файл (канал, устройство или сокет)\n"},
+        {"/dev/null", ": это не обычный файл (канал, устройство или сокет)\n"},
+#endif
+    };
+#ifndef _WIN32
+    ASSERT_EQ(mkfifo((m_folder / "fifo").c_str(), 0644), 0);
+#endif
+    for (const auto& [path, message] : inputs) {
+        EXPECT_EQ(Run({path}), ExitUsageOrUnreadable) << path;
+        EXPECT_EQ(m_out.str(), "");
+        EXPECT_EQ(m_err.str(), "ostrameda-validate: " +
+                                   std::string(reinterpret_cast<const char*>(path.u8string().c_str())) +
+                                   message);
+    }
+}
+
+} // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ReferenceTable.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// The true sex of a case.
+enum class TSex
+{
+    sxMale,
+    sxFemale,
+};
+
+inline constexpr std::size_t SexCount = 2;
+
+// Reads a sex cell (UTF-8): М, M, муж, мужской, male or Ж, F, жен, женский, female, in any case,
+// with blanks around; nullopt for anything else.
+std::optional<TSex> ReadSex(std::string_view utf8);
+
+// Which column of a case file holds what; columns are counted from 0.
+struct TCaseColumns
+{
+    std::size_t Sex = 0;
+    std::optional<std::size_t> Id;
+    // The column of measurement n at index n-1, where the file has it.
+    std::array<std::optional<std::size_t>, MeasurementCount> Measurements{};
+    // Columns whose name is none of the above.
+    std::vector<std::size_t> Ignored;
+};
+
+// Reads the header's names (UTF-8): a sex column ("sex" or "пол"), an id column if any ("id", "№",
+// "номер"), measurement columns by number ("1" to "11") or by name as the main window shows it;
+// names in any case, blanks around ignored. A header without a sex column or without any
+// measurement column, or naming one of them twice, cannot be used: the result is then the
+// explanation, in Russian.
+std::variant<TCaseColumns, std::string> ReadCaseColumns(const std::vector<std::string>& names);

@@ -1,0 +1,162 @@
+#include "ValidateCommand.h"
+
+#include "CaseFile.h"
+#include "ResultsCsv.h"
+#include "ValidationReport.h"
+
+#include <fstream>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view ProgramName = "ostrameda-validate";
+constexpr std::string_view Usage = "использование: ostrameda-validate CASES.csv [--csv RESULTS.csv]\n";
+
+enum class TRequest
+{
+    rqRun,
+    rqHelp,
+    rqVersion,
+};
+
+struct TArguments
+{
+    TRequest Request = TRequest::rqRun;
+    fs::path Cases;
+    std::optional<fs::path> Results;
+    // Why the arguments cannot be used; empty when they can.
+    std::string Error;
+};
+
+// A path as UTF-8, for messages and for telling options apart.
+std::string Shown(const fs::path& path)
+{
+    try {
+        const std::u8string text = path.u8string();
+        return std::string(text.begin(), text.end());
+    } catch (const std::exception&) {
+        // A Windows name holding a lone surrogate has no UTF-8 form.
+        return "?";
+    }
+}
+
+TArguments ParseArguments(std::span<const fs::path> arguments)
+{
+    TArguments parsed;
+    std::vector<fs::path> files;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size() && parsed.Error.empty(); ++i) {
+        const std::string text = Shown(arguments[i]);
+        if (optionsEnded || text == "-" || !text.starts_with('-')) {
+            files.push_back(arguments[i]);
+        } else if (text == "--") {
+            optionsEnded = true;
+        } else if (text == "--help" || text == "-h") {
+            parsed.Request = TRequest::rqHelp;
+            return parsed;
+        } else if (text == "--version") {
+            parsed.Request = TRequest::rqVersion;
+            return parsed;
+        } else if (text != "--csv") {
+            parsed.Error = "неизвестный параметр «" + text + "»";
+        } else if (parsed.Results) {
+            parsed.Error = "--csv указан дважды";
+        } else if (i + 1 == arguments.size()) {
+            parsed.Error = "после --csv нужно имя файла результатов";
+        } else {
+            parsed.Results = arguments[++i];
+        }
+    }
+    if (!parsed.Error.empty())
+        return parsed;
+    if (files.size() != 1)
+        parsed.Error = files.empty() ? "не указан файл случаев" : "файл случаев может быть только один";
+    else
+        parsed.Cases = files.front();
+    return parsed;
+}
+
+// Why the cases file cannot be read; nullopt for a regular file. Nothing is opened, so that a
+// FIFO without a writer cannot stall the program.
+std::optional<std::string> WhyUnreadable(const fs::path& path)
+{
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found)
+        return "файл не найден";
+    if (error == std::errc::permission_denied)
+        return "нет прав на чтение";
+    if (error)
+        return "файл недоступен (" + error.message() + ")";
+    if (status.type() == fs::file_type::directory)
+        return "это папка, а не файл";
+    if (status.type() != fs::file_type::regular)
+        return "это не обычный файл (канал, устройство или сокет)";
+    return std::nullopt;
+}
+
+int Refuse(std::ostream& err, const std::string& what)
+{
+    err << std::string(ProgramName) + ": " + what + "\n";
+    return ExitUsageOrUnreadable;
+}
+
+} // namespace
+
+int RunValidateCommand(std::span<const fs::path> arguments, std::ostream& out, std::ostream& err)
+{
+    const TArguments parsed = ParseArguments(arguments);
+    if (parsed.Request == TRequest::rqHelp) {
+        out << Usage
+            << "Проверяет таблицу Л. А. Кошелева (1971) на случаях с известным полом: для каждого размера\n"
+               "и пола — сколько случаев получили ДМ, ВМ, НП, ДЖ, ВЖ или ничего, доли ошибок с 95 % "
+               "интервалами.\n"
+               "  --csv RESULTS.csv  записать счётчики таблицей CSV для других программ\n"
+               "Подробнее: man ostrameda-validate\n";
+        return ExitCasesUsed;
+    }
+    if (parsed.Request == TRequest::rqVersion) {
+        out << ProgramName << ' ' << OSTRAMEDA_VERSION << '\n';
+        return ExitCasesUsed;
+    }
+    if (!parsed.Error.empty()) {
+        err << std::string(ProgramName) + ": " + parsed.Error + "\n" + std::string(Usage);
+        return ExitUsageOrUnreadable;
+    }
+
+    const std::string name = Shown(parsed.Cases);
+    if (const std::optional<std::string> why = WhyUnreadable(parsed.Cases))
+        return Refuse(err, name + ": " + *why);
+    if (std::error_code ignored; parsed.Results && fs::equivalent(parsed.Cases, *parsed.Results, ignored))
+        return Refuse(err, Shown(*parsed.Results) + ": это сам файл случаев, а он только читается");
+    std::ifstream in(parsed.Cases, std::ios::binary);
+    if (!in)
+        return Refuse(err, name + ": не удаётся открыть для чтения");
+
+    const TCaseFile file = ReadCaseFile(in, name, err);
+    if (file.Outcome == TCaseFileOutcome::cfReadFailed)
+        return ExitUsageOrUnreadable;
+    if (file.Outcome == TCaseFileOutcome::cfHeaderUnusable)
+        return ExitNoCaseUsed;
+    WriteValidationReport(file, name, out);
+    out.flush();
+
+    if (parsed.Results) {
+        std::ofstream results(*parsed.Results, std::ios::binary | std::ios::trunc);
+        if (results)
+            WriteResultsCsv(file.Tally, results);
+        results.close();
+        if (!results)
+            return Refuse(err, Shown(*parsed.Results) + ": не удаётся записать файл результатов");
+    }
+    if (file.Lines.Used == 0) {
+        err << std::string(ProgramName) + ": " + name + ": ни один случай не учтён\n";
+        return ExitNoCaseUsed;
+    }
+    return ExitCasesUsed;
+}

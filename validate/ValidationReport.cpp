@@ -1,0 +1,123 @@
+#include "ValidationReport.h"
+
+#include "Utf8.h"
+#include "WilsonInterval.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using namespace std::string_literals;
+
+constexpr std::array<std::string_view, VerdictCategoryCount + 2> ColumnTitles{"Случаев", "ДМ", "ВМ", "НП",
+                                                                              "ДЖ",      "ВЖ", "нет"};
+
+// Text padded on the left to `width` characters.
+std::string PadLeft(std::string_view text, std::size_t width)
+{
+    const std::size_t length = Utf8CodePointCount(text).value_or(text.size());
+    return std::string(width > length ? width - length : 0, ' ') + std::string(text);
+}
+
+// A share as a percentage with one decimal and the decimal comma of Russian texts.
+std::string Percent(double share)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", share * 100);
+    std::string percent(text);
+    std::replace(percent.begin(), percent.end(), '.', ',');
+    return percent;
+}
+
+std::string Proportion(TProportion proportion)
+{
+    return std::to_string(proportion.Count) + " из " + std::to_string(proportion.Total) + " = " +
+           Percent(static_cast<double>(proportion.Count) / static_cast<double>(proportion.Total)) + " %";
+}
+
+std::string ErrorRate(TProportion errors, std::string_view noneGiven)
+{
+    if (errors.Total == 0)
+        return std::string(noneGiven);
+    const TInterval interval = WilsonInterval(errors);
+    return Proportion(errors) + " (95 % ДИ " + Percent(interval.Low) + "–" + Percent(interval.High) + " %)";
+}
+
+class TReportWriter
+{
+public:
+    TReportWriter(const TCaseFile& file, std::ostream& out) : m_out(out)
+    {
+        // One width for every count column, wide enough for the largest count of all.
+        const std::uint64_t largest = std::max(CaseCount(file.Tally.Pooled(TSex::sxMale)),
+                                               CaseCount(file.Tally.Pooled(TSex::sxFemale)));
+        m_width =
+            std::max(Utf8CodePointCount(ColumnTitles.front()).value_or(0), std::to_string(largest).size()) +
+            2;
+    }
+
+    void Section(const std::string& title, const TVerdictRow& male, const TVerdictRow& female)
+    {
+        m_out << '\n' << title << '\n';
+        std::string heading = std::string(LabelWidth, ' ');
+        for (const std::string_view columnTitle : ColumnTitles)
+            heading += PadLeft(columnTitle, m_width);
+        m_out << heading << '\n';
+        Counts("мужчины", male);
+        Counts("женщины", female);
+        m_out << "  Ошибки достоверных показателей (ДЖ у мужчин, ДМ у женщин): "
+              << ErrorRate(DefiniteErrors(male, female), "достоверных показателей нет") << '\n';
+        m_out << "  Ошибки вероятных показателей (ВЖ у мужчин, ВМ у женщин): "
+              << ErrorRate(ProbableErrors(male, female), "вероятных показателей нет") << '\n';
+        const TProportion undetermined = Undetermined(male, female);
+        m_out << "  Доля НП: "
+              << (undetermined.Total == 0 ? "измеренных случаев нет"s : Proportion(undetermined)) << '\n';
+    }
+
+private:
+    static constexpr std::size_t LabelWidth = 9;
+
+    void Counts(std::string_view sex, const TVerdictRow& row)
+    {
+        std::string line = "  " + std::string(sex);
+        line += PadLeft(std::to_string(CaseCount(row)), m_width);
+        for (const std::uint64_t count : row)
+            line += PadLeft(std::to_string(count), m_width);
+        m_out << line << '\n';
+    }
+
+    std::ostream& m_out;
+    std::size_t m_width = 0;
+};
+
+std::string DelimiterName(char delimiter)
+{
+    return delimiter == '\t' ? "табуляция"s : "«"s + delimiter + "»";
+}
+
+} // namespace
+
+void WriteValidationReport(const TCaseFile& file, std::string_view name, std::ostream& out)
+{
+    out << "Проверка таблицы Л. А. Кошелева (1971) на случаях с известным полом\n";
+    out << "Файл: " << name << " (кодировка "
+        << (file.Encoding == TTextEncoding::teUtf8
+                ? "UTF-8"s
+                : "Windows-1251: строка " + std::to_string(file.FirstNonUtf8Line) + " не в UTF-8")
+        << ", разделитель " << DelimiterName(file.Delimiter) << ")\n";
+
+    TReportWriter writer(file, out);
+    for (std::size_t n = 0; n < MeasurementCount; ++n)
+        writer.Section(std::to_string(n + 1) + ". " + std::string(MeasurementNames[n]),
+                       file.Tally.Row(n, TSex::sxMale), file.Tally.Row(n, TSex::sxFemale));
+    writer.Section("Все размеры вместе (каждый измеренный размер случая считается отдельно)",
+                   file.Tally.Pooled(TSex::sxMale), file.Tally.Pooled(TSex::sxFemale));
+
+    const TLineCounts& lines = file.Lines;
+    out << "\nСтрок после заголовка: " << lines.Read << "; учтено случаев: " << lines.Used
+        << "; не учтено строк: " << lines.LeftOut << "; пустых строк: " << lines.Empty << ".\n";
+    out << "Цифры описывают таблицу методики на этих случаях; это не заключение эксперта.\n";
+}
