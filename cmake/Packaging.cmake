@@ -73,10 +73,14 @@ probably or definitely female, and the window counts the verdicts. The
 one-page appendix to the expert's conclusion is previewed and printed.
 
 The program's texts are Russian.")
-# Qt and the C++ run-time as dpkg-shlibdeps finds them, and the report's fonts: Liberation Mono
-# stands in for Courier New with the same advance, so the page's columns line up.
+# Qt and the C++ run-time as dpkg-shlibdeps finds them, and two fonts. The report's: Liberation
+# Mono stands in for Courier New with the same advance, so the page's columns line up. Qt's own
+# dialogs (print, page setup) take the system's sans-serif face, and with only the Liberation
+# faces installed fontconfig answers that with Liberation Mono: DejaVu Sans, proportional and with
+# Cyrillic, is what it picks first. A dependency, not a recommendation, since a minimal system
+# installed without recommends lacks it just the same.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS cups)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
