@@ -18,7 +18,7 @@
 # Pictures of the window and of the print dialog in each root are kept for people to look at.
 #   tests/package/clean-root-test.sh ostrameda_<version>_<arch>.deb work-folder
 #
-# Needs root (sudo otherwise) and Debian's package archive: a cold run downloads about 150 MB
+# Needs root (sudo otherwise) and Debian's package archive: a cold run downloads about 160 MB
 # (the base system and the program's dependencies). The base root, made anew on the first run of
 # each day, and the downloaded packages are kept under ~/.cache/ostrameda/clean-root
 # ($OSTRAMEDA_CACHE moves it), so that later runs download only what changed. Without the
@@ -317,11 +317,13 @@ prove() {
     touch "$root/tmp/.X11-unix/X$display"
     mount --bind "/tmp/.X11-unix/X$display" "$root/tmp/.X11-unix/X$display"
 
-    # As an administrator installs it.
+    # As an administrator installs it; dpkg skips its syncs to disk (as build chroots have it),
+    # since the root is thrown away, which saves a good part of the time.
     cp "$deb" "$root/tmp/"
     in_root apt-get update -q >"$out/update.log" 2>&1 ||
         { cat "$out/update.log" >&2; fail "$mode: apt-get update failed in the clean root"; }
-    in_root apt-get install -y "${recommends[@]}" "/tmp/$(basename "$deb")" >"$out/install.log" 2>&1 ||
+    in_root apt-get install -y -o Dpkg::Options::=--force-unsafe-io "${recommends[@]}" "/tmp/$(basename "$deb")" \
+        >"$out/install.log" 2>&1 ||
         { tail -n 30 "$out/install.log" >&2; fail "$mode: installing the package failed (log: $out/install.log)"; }
     grep -E 'newly installed|^Need to get' "$out/install.log" | sed 's/^/   /'
     [ "$(in_root dpkg-query -W -f='${Status} ${Version}' "$package")" = "install ok installed $version" ] ||
