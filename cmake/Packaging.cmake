@@ -80,10 +80,14 @@ known sex (a CSV table from Excel or LibreOffice) by the same table and
 reports how often each verdict is wrong, with 95 % confidence intervals.
 
 The programs' texts are Russian.")
-# Qt and the C++ run-time as dpkg-shlibdeps finds them, and the report's fonts: Liberation Mono
-# stands in for Courier New with the same advance, so the page's columns line up.
+# Qt and the C++ run-time as dpkg-shlibdeps finds them, and two fonts. The report's: Liberation
+# Mono stands in for Courier New with the same advance, so the page's columns line up. Qt's own
+# dialogs (print, page setup) take the system's sans-serif face, and with only the Liberation
+# faces installed fontconfig answers that with Liberation Mono: DejaVu Sans, proportional and with
+# Cyrillic, is what it picks first. A dependency, not a recommendation, since a minimal system
+# installed without recommends lacks it just the same.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS cups)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)

@@ -1,0 +1,510 @@
+#!/usr/bin/env bash
+# Proves the Debian package on a clean Debian 12 system, as a new administrator meets it: a
+# minimal root made with debootstrap from the package archive this machine uses, into which the
+# package is installed with apt as an administrator would, once without and once with the
+# recommended packages, each time into a fresh root. In each root:
+#   - every library of the installed program and of the Qt plugins it loads is found (ldd);
+#   - the program starts on a virtual display as an ordinary user, with the site settings that
+#     the administrator copied from the package's example to /etc/xdg/Gorvud/Ostrameda.conf, and
+#     its name box offers the four expert names of that file (read back through the clipboard);
+#   - the font Qt uses for its own dialogs (the family its log names, as fontconfig resolves it
+#     in the root) is a proportional face that covers Russian;
+#   - ПЕЧАТЬ opens the preview, the preview's print button opens Qt's print dialog (in Russian
+#     when the recommended translations are there), which prints the page, with the settings'
+#     institution line and the chosen expert, to a PDF file;
+#   - the exit button ends the program with exit code 0;
+#   - apt-get purge leaves no file or folder of the package behind, and the settings file,
+#     which is the administrator's, in place.
+# Pictures of the window and of the print dialog in each root are kept for people to look at.
+#   tests/package/clean-root-test.sh ostrameda_<version>_<arch>.deb work-folder
+#
+# Needs root (sudo otherwise) and Debian's package archive: a cold run downloads about 160 MB
+# (the base system and the program's dependencies). The base root, made anew on the first run of
+# each day, and the downloaded packages are kept under ~/.cache/ostrameda/clean-root
+# ($OSTRAMEDA_CACHE moves it), so that later runs download only what changed. Without the
+# archive the test fails; it is never skipped.
+#
+# Nothing is installed into a root for the test's sake: the display, xdotool, xclip,
+# ImageMagick and the PDF reader run on this machine and reach the root's program through the
+# X server's socket and its files.
+set -euo pipefail
+
+fail() {
+    echo "clean-root-test: $*" >&2
+    exit 1
+}
+
+[ $# -eq 2 ] || fail "usage: clean-root-test.sh package.deb work-folder"
+if [ "$(id -u)" -ne 0 ]; then
+    exec sudo --preserve-env=OSTRAMEDA_CACHE "$0" "$@"
+fi
+deb=$(realpath "$1")
+work=$(realpath -m "$2")
+sample_cases=$(cd "$(dirname "$0")/../data/validate" && pwd)/bureau-cases.csv
+[ -f "$deb" ] || fail "no package $deb"
+export PATH="$PATH:/usr/sbin:/sbin"
+for tool in debootstrap chroot wget Xvfb xauth mcookie xdotool xwininfo xclip import convert pdftotext flock \
+    findmnt file desktop-file-validate dpkg-deb; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps)"
+done
+
+suite=bookworm
+arch=$(dpkg-deb -f "$deb" Architecture)
+package=$(dpkg-deb -f "$deb" Package)
+version=$(dpkg-deb -f "$deb" Version)
+user=expert
+
+# The archive this machine installs the suite from: the first source that names it, in the
+# deb822 .sources files and then in the one-line lists; Debian's own when none does.
+archive_for() {
+    local suite=$1 uri files=()
+    shopt -s nullglob
+    files=(/etc/apt/sources.list.d/*.sources)
+    shopt -u nullglob
+    uri=
+    if [ ${#files[@]} -gt 0 ]; then
+        uri=$(awk -v suite="$suite" '
+            function flush() {
+                if (!done && (" " types " ") ~ / deb / && (" " suites " ") ~ (" " suite " ") && uri != "") {
+                    print uri
+                    done = 1
+                }
+                types = ""; suites = ""; uri = ""
+            }
+            FNR == 1 { flush() }
+            /^[ \t]*#/ { next }
+            /^[ \t]*$/ { flush(); next }
+            tolower($1) == "types:" { $1 = ""; types = $0 }
+            tolower($1) == "suites:" { $1 = ""; suites = $0 }
+            tolower($1) == "uris:" { uri = $2 }
+            END { flush() }' "${files[@]}")
+    fi
+    if [ -z "$uri" ]; then
+        shopt -s nullglob
+        files=(/etc/apt/sources.list /etc/apt/sources.list.d/*.list)
+        shopt -u nullglob
+        [ ${#files[@]} -eq 0 ] || uri=$(awk -v suite="$suite" '
+            $1 == "deb" {
+                i = 2
+                if ($2 ~ /^\[/) { while (i <= NF && $i !~ /\]$/) i++; i++ }
+                if ($(i + 1) == suite) { print $i; exit }
+            }' "${files[@]}")
+    fi
+    echo "${uri%/}"
+}
+mirror=$(archive_for "$suite")
+mirror=${mirror:-http://deb.debian.org/debian}
+security=$(archive_for "$suite-security")
+security=${security:-http://deb.debian.org/debian-security}
+
+# Unmounts everything mounted below a folder, the deepest first.
+unmount_below() {
+    local target
+    findmnt -rn -o TARGET | awk -v dir="$1/" 'index($0, dir) == 1' | sort -r | while read -r target; do
+        umount "$target" 2>/dev/null || umount -l "$target"
+    done
+}
+# Ends every process whose root is the folder: whatever the test or apt started inside it.
+kill_inside() {
+    local dir=$1 link pid
+    for link in /proc/[0-9]*/root; do
+        pid=${link#/proc/}
+        pid=${pid%/root}
+        [ "$(readlink "$link" 2>/dev/null)" = "$dir" ] && kill -9 "$pid" 2>/dev/null
+    done
+    return 0
+}
+# Removes a root, never crossing into a file system still mounted in it.
+remove_root() {
+    [ -e "$1" ] || return 0
+    kill_inside "$1"
+    unmount_below "$1"
+    ! findmnt -rn -o TARGET | grep -q "^$1/" || fail "cannot unmount everything below $1"
+    rm -rf --one-file-system "$1"
+}
+
+root=$work/root
+base=$work/base
+program_pid=
+xvfb_pid=
+cleanup() {
+    local status=$?
+    set +e
+    if [ -n "$program_pid" ]; then
+        kill -9 "$program_pid" 2>/dev/null
+        { wait "$program_pid"; } 2>/dev/null
+    fi
+    for dir in "$root" "$base"; do
+        [ -d "$dir" ] && kill_inside "$dir"
+    done
+    unmount_below "$work"
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null
+    if [ "$status" -eq 0 ]; then
+        remove_root "$root"
+    elif [ -d "$root" ]; then
+        echo "clean-root-test: the root is left in $root for a look (unmounted)" >&2
+    fi
+    remove_root "$base"
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# What is left from an interrupted run.
+mkdir -p "$work"
+remove_root "$root"
+remove_root "$base"
+
+# The stage needs the archive; say so plainly rather than fail somewhere inside apt.
+for archive in "$mirror/dists/$suite/InRelease" "$security/dists/$suite-security/InRelease"; do
+    wget -q -T 20 -t 2 -O /dev/null "$archive" ||
+        fail "cannot reach $archive: this test installs the package on a clean Debian $suite from that archive"
+done
+echo "archive: $mirror (security: $security)"
+
+cache=${OSTRAMEDA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ostrameda}/clean-root
+key=$(printf '%s %s %s' "$mirror" "$security" "$arch" | sha256sum | cut -c1-12)
+archives=$cache/archives-$key
+tarball=$cache/base-$suite-$arch-$(date -u +%Y%m%d)-$key.tar
+mkdir -p "$archives/partial"
+exec 9>"$cache/lock"
+if ! flock -n 9; then
+    echo "waiting for another run of the clean-root test to finish"
+    flock 9
+fi
+
+# Mounts what programs in a root need, and the shared package cache; the root resolves names as
+# this machine does and starts no services (what debootstrap and every build chroot do).
+enter_root() {
+    local dir=$1
+    mount -t proc proc "$dir/proc"
+    mount -t tmpfs -o mode=1777 shm "$dir/dev/shm"
+    mount --bind "$archives" "$dir/var/cache/apt/archives"
+    cp /etc/resolv.conf "$dir/etc/resolv.conf"
+    printf '#!/bin/sh\nexit 101\n' >"$dir/usr/sbin/policy-rc.d"
+    chmod 755 "$dir/usr/sbin/policy-rc.d"
+}
+leave_root() {
+    kill_inside "$1"
+    rm -f "$1/usr/sbin/policy-rc.d"
+    unmount_below "$1"
+}
+in_root() {
+    chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 HOME=/root \
+        DEBIAN_FRONTEND=noninteractive "$@"
+}
+
+# The base system, as a fresh Debian 12 installation without a desktop has it: minbase from the
+# archive, the same sources as this machine (with the updates and the security archive), brought
+# up to date, and a user account. Made once a day and kept as a tar file.
+if [ ! -f "$tarball" ]; then
+    start=$SECONDS
+    echo "making the base root with debootstrap (kept as $tarball)"
+    debootstrap --variant=minbase --cache-dir="$archives" "$suite" "$base" "$mirror" >"$work/debootstrap.log" 2>&1 ||
+        { tail -n 20 "$work/debootstrap.log" >&2; fail "debootstrap failed (log: $work/debootstrap.log)"; }
+    rm -f "$base/etc/apt/sources.list"
+    cat >"$base/etc/apt/sources.list.d/debian.sources" <<EOF
+Types: deb
+URIs: $mirror
+Suites: $suite $suite-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb
+URIs: $security
+Suites: $suite-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+    enter_root "$base"
+    chroot "$base" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive sh -c \
+        "apt-get update -q && apt-get -y -q dist-upgrade && useradd --create-home --shell /bin/bash $user" \
+        >"$work/base-upgrade.log" 2>&1 ||
+        { tail -n 20 "$work/base-upgrade.log" >&2; fail "bringing the base root up to date failed"; }
+    leave_root "$base"
+    rm -f "$base/etc/resolv.conf"
+    rm -f "$cache"/base-*.tar
+    tar -C "$base" --numeric-owner -cf "$tarball.partial" .
+    mv "$tarball.partial" "$tarball"
+    remove_root "$base"
+    echo "base root made in $((SECONDS - start)) s"
+fi
+
+# The virtual display, on this machine; each root reaches it through its socket.
+Xauthority=$work/Xauthority
+cookie=$(mcookie)
+rm -f "$Xauthority" "$work/xvfb-auth" "$work/display"
+touch "$Xauthority" "$work/xvfb-auth"
+xauth -f "$work/xvfb-auth" add :0 . "$cookie" # the server takes every cookie of its file
+Xvfb -displayfd 3 -auth "$work/xvfb-auth" -nolisten tcp -screen 0 1600x1000x24 \
+    3>"$work/display" 9>&- >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+    sleep 0.1
+done
+display=$(tr -dc 0-9 <"$work/display")
+[ -n "$display" ] || fail "Xvfb named no display"
+xauth -f "$Xauthority" add ":$display" . "$cookie"
+export DISPLAY=:$display XAUTHORITY=$Xauthority
+
+# The expert names and the institution line that the settings file holds (simple Name=value lines).
+setting() {
+    sed -n "s/^$1=//p" "$root/etc/xdg/Gorvud/Ostrameda.conf" | head -n 1
+}
+squeeze() {
+    tr -d ' \n\t\f'
+}
+
+# Waits until the program shows the given number of windows; prints their ids.
+windows_of() {
+    xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true
+}
+wait_for_windows() {
+    local count=$1 what=$2
+    for _ in $(seq 300); do
+        [ "$(windows_of | wc -l)" -eq "$count" ] && return 0
+        kill -0 "$program_pid" 2>/dev/null || fail "$what: the program ended"
+        sleep 0.1
+    done
+    fail "$what: expected $count windows of the program, found $(windows_of | wc -l)"
+}
+
+# The text in the clipboard, as any other X client reads it, must become the expected one.
+expect_clipboard() {
+    local expected=$1 what=$2 text=
+    for _ in $(seq 50); do
+        text=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
+        [ "$text" = "$expected" ] && return 0
+        sleep 0.1
+    done
+    fail "$what: the name box holds '$text', expected '$expected'"
+}
+
+# Where to click the print button of a preview window: the last button of its toolbar, at the
+# top of the window, found as the rightmost dark pixels of the toolbar's strip.
+print_button_of() {
+    local preview=$1 out=$2 width
+    import -window "$preview" "$out/preview.png"
+    width=$(xwininfo -id "$preview" | sed -nE 's/^ *Width: ([0-9]+)/\1/p')
+    convert "$out/preview.png" -crop "${width}x40+0+0" +repage -colorspace gray -depth 8 txt:- |
+        sed -nE 's/^([0-9]+),([0-9]+): \(([0-9]+).*/\1 \2 \3/p' |
+        awk '$3 < 128 { x[NR] = $1; y[NR] = $2; if ($1 > right) right = $1 }
+             END {
+                 if (right == "") exit 1
+                 top = 1000; bottom = 0
+                 for (i in x) if (x[i] > right - 24) { if (y[i] < top) top = y[i]; if (y[i] > bottom) bottom = y[i] }
+                 print right - 8, int((top + bottom) / 2)
+             }'
+}
+
+# One clean root: the package installed with or without the recommended packages, and checked.
+prove() {
+    local mode=$1
+    local start=$SECONDS out=$work/$mode recommends=()
+    [ "$mode" = without-recommends ] && recommends=(--no-install-recommends)
+    rm -rf "$out"
+    mkdir -p "$out"
+    echo
+    echo "-- clean root, $mode"
+
+    remove_root "$root"
+    mkdir -p "$root"
+    tar -C "$root" --numeric-owner -xf "$tarball"
+    enter_root "$root"
+    mkdir -p "$root/tmp/.X11-unix"
+    chmod 1777 "$root/tmp/.X11-unix"
+    touch "$root/tmp/.X11-unix/X$display"
+    mount --bind "/tmp/.X11-unix/X$display" "$root/tmp/.X11-unix/X$display"
+
+    # As an administrator installs it; dpkg skips its syncs to disk (as build chroots have it),
+    # since the root is thrown away, which saves a good part of the time.
+    cp "$deb" "$root/tmp/"
+    in_root apt-get update -q >"$out/update.log" 2>&1 ||
+        { cat "$out/update.log" >&2; fail "$mode: apt-get update failed in the clean root"; }
+    in_root apt-get install -y -o Dpkg::Options::=--force-unsafe-io "${recommends[@]}" "/tmp/$(basename "$deb")" \
+        >"$out/install.log" 2>&1 ||
+        { tail -n 30 "$out/install.log" >&2; fail "$mode: installing the package failed (log: $out/install.log)"; }
+    grep -E 'newly installed|^Need to get' "$out/install.log" | sed 's/^/   /'
+    [ "$(in_root dpkg-query -W -f='${Status} ${Version}' "$package")" = "install ok installed $version" ] ||
+        fail "$mode: $package $version is not installed"
+    local translations
+    translations=$(in_root dpkg-query -W -f='${Status}' qt6-translations-l10n 2>/dev/null || true)
+    if [ "$mode" = with-recommends ]; then
+        [ "$translations" = "install ok installed" ] || fail "$mode: Qt's translations (recommended) are not installed"
+    else
+        [ "$translations" != "install ok installed" ] || fail "$mode: Qt's translations came without recommends"
+    fi
+
+    # The files a user and the desktop rely on.
+    local file
+    for file in /usr/bin/ostrameda /usr/bin/ostrameda-validate /usr/share/applications/ostrameda.desktop \
+        /usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128}/apps/ostrameda.png \
+        /usr/share/man/man1/{ostrameda,ostrameda-validate}.1.gz \
+        /usr/share/doc/ostrameda/{copyright,changelog.gz,user-guide.ru.md} \
+        /usr/share/doc/ostrameda/examples/Ostrameda.conf; do
+        [ -f "$root$file" ] || fail "$mode: $file is not installed"
+    done
+    for file in /usr/bin/ostrameda /usr/bin/ostrameda-validate; do
+        file -b "$root$file" | grep -q ', stripped' || fail "$mode: $file is not stripped"
+    done
+    desktop-file-validate "$root/usr/share/applications/ostrameda.desktop" ||
+        fail "$mode: the desktop entry is not valid"
+
+    # Every library, of the program and of the Qt plugins it loads (the X11 platform, printing).
+    local binaries=(/usr/bin/ostrameda /usr/bin/ostrameda-validate) binary missing
+    shopt -s nullglob
+    for binary in "$root"/usr/lib/*/qt6/plugins/{platforms/libqxcb.so,printsupport/*.so}; do
+        binaries+=("${binary#"$root"}")
+    done
+    shopt -u nullglob
+    printf '%s\n' "${binaries[@]}" | grep -q /platforms/ || fail "$mode: Qt's X11 platform plugin is not installed"
+    printf '%s\n' "${binaries[@]}" | grep -q /printsupport/ || fail "$mode: Qt's print support plugin is not installed"
+    for binary in "${binaries[@]}"; do
+        missing=$(in_root ldd "$binary" | grep 'not found' || true)
+        [ -z "$missing" ] || fail "$mode: ldd $binary finds no$(printf '\n%s' "$missing")"
+    done
+    echo "   ldd: every library of the programs and of the Qt plugins found"
+
+    # ostrameda-validate reads the hand-worked sample table: exit 0, its figures, the results
+    # file exactly in its form.
+    cp "$sample_cases" "$root/tmp/bureau-cases.csv"
+    local validated=0
+    in_root /usr/bin/ostrameda-validate /tmp/bureau-cases.csv --csv /tmp/results.csv \
+        >"$out/validate.report" 2>"$out/validate.problems" || validated=$?
+    [ "$validated" -eq 0 ] || fail "$mode: ostrameda-validate exited with $validated: $(cat "$out/validate.problems")"
+    grep -q '^Строк после заголовка: 18; учтено случаев: 15; не учтено строк: 2; пустых строк: 1\.$' \
+        "$out/validate.report" || fail "$mode: ostrameda-validate did not report the sample's line figures"
+    [ "$(head -2 "$root/tmp/results.csv")" = $'measurement,sex,cases,dm,pm,u,df,pf,none\n1,M,7,3,1,1,1,1,0' ] &&
+        [ "$(wc -l <"$root/tmp/results.csv")" -eq 23 ] || fail "$mode: ostrameda-validate wrote unexpected results"
+    rm -f "$root/tmp/bureau-cases.csv" "$root/tmp/results.csv"
+    echo "   ostrameda-validate: the sample table read as expected"
+
+    # The administrator's settings, from the package's example, as its first lines tell.
+    in_root install -D -m 644 /usr/share/doc/ostrameda/examples/Ostrameda.conf /etc/xdg/Gorvud/Ostrameda.conf
+    local names=() index
+    for index in 1 2 3 4; do
+        names+=("$(setting "Name$index")")
+        [ -n "${names[-1]}" ] || fail "the example settings name no Name$index"
+    done
+    local title
+    title=$(setting Title)
+    [ -n "$title" ] || fail "the example settings name no Title"
+
+    # The program, as an ordinary user on the display. The root has no print server, and the
+    # program must not reach this machine's over the loopback interface either.
+    install -m 600 "$Xauthority" "$root/home/$user/.Xauthority"
+    in_root chown "$user:$user" "/home/$user/.Xauthority"
+    chroot --userspec="$user:$user" "$root" /usr/bin/env -i -C "/home/$user" HOME="/home/$user" USER="$user" \
+        LANG=C.UTF-8 PATH=/usr/bin:/bin DISPLAY=":$display" XAUTHORITY="/home/$user/.Xauthority" \
+        CUPS_SERVER=/run/cups/cups.sock QT_LOGGING_RULES='qt.qpa.fonts.debug=true' \
+        /usr/bin/ostrameda >"$out/program.log" 2>&1 9>&- &
+    program_pid=$!
+    local window
+    window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$program_pid" | head -n 1 || true)
+    [ -n "$window" ] || { cat "$out/program.log" >&2; fail "$mode: no window appeared"; }
+    case "$(xdotool getwindowname "$window")" in
+        *"ОПРЕДЕЛЕНИЕ ПОЛОВОЙ ПРИНАДЛЕЖНОСТИ ЛОПАТКИ"*) ;;
+        *) fail "$mode: unexpected main window title: $(xdotool getwindowname "$window")" ;;
+    esac
+
+    # The name box (632, 2), 153 x 21, shows the first name; Down steps through the list.
+    xdotool mousemove --sync --window "$window" 680 12 click 1
+    for index in 0 1 2 3; do
+        [ "$index" -eq 0 ] || xdotool key Down
+        xdotool key ctrl+a ctrl+c
+        expect_clipboard "${names[$index]}" "$mode, name $((index + 1))"
+    done
+    echo "   the window offers the four names of /etc/xdg/Gorvud/Ostrameda.conf"
+    import -window "$window" "$out/main-window.png"
+
+    # Qt's default font, which its own dialogs use: the family the program's log names, as
+    # fontconfig resolves it in the root, must be proportional and cover Russian.
+    local requested resolved spacing languages
+    requested=$(sed -nE 's/.*default fonts: system QFont\(([^,]*),.*/\1/p' "$out/program.log" | head -n 1)
+    [ -n "$requested" ] || { cat "$out/program.log" >&2; fail "$mode: the program's log does not name Qt's default font"; }
+    IFS='|' read -r resolved spacing languages < <(in_root fc-match -f '%{family[0]}|%{spacing}|%{lang}\n' "$requested")
+    echo "   Qt's default font: '$requested', which fontconfig resolves to $resolved (spacing ${spacing:-proportional})"
+    case "$spacing" in
+        "" | 0) ;;
+        *) fail "$mode: Qt's dialogs get $resolved, a fixed-pitch face (fontconfig spacing $spacing)" ;;
+    esac
+    grep -qi mono <<<"$resolved" && fail "$mode: Qt's dialogs get $resolved"
+    grep -qE '(^|\|)ru(\||$)' <<<"$languages" || fail "$mode: Qt's dialogs get $resolved, which does not cover Russian"
+
+    # ПЕЧАТЬ (631, 46), 153 x 33, opens the preview; its print button opens Qt's print dialog.
+    xdotool mousemove --sync --window "$window" 707 62 click 1
+    wait_for_windows 2 "$mode, preview"
+    local preview dialog x y
+    preview=$(windows_of | grep -vx "$window" | head -n 1)
+    xdotool windowmove --sync "$preview" 800 0
+    xdotool windowsize --sync "$preview" 800 700
+    sleep 1 # let the preview lay out its toolbar and page
+    read -r x y < <(print_button_of "$preview" "$out") || fail "$mode: no toolbar in the preview"
+    xdotool mousemove --sync --window "$preview" "$x" "$y" click 1
+    wait_for_windows 3 "$mode, print dialog"
+    dialog=$(windows_of | grep -vx -e "$window" -e "$preview" | head -n 1)
+    local dialog_title expected_title=Print
+    [ "$mode" = with-recommends ] && expected_title=Печать
+    dialog_title=$(xdotool getwindowname "$dialog")
+    [ "$dialog_title" = "$expected_title" ] || fail "$mode: the print dialog is titled '$dialog_title', expected '$expected_title'"
+    sleep 0.5
+    import -window root "$out/print-dialog.png"
+
+    # With no print server the dialog offers a PDF file in the user's home; Enter prints there.
+    local pdf=$root/home/$user/print.pdf
+    xdotool key Return
+    for _ in $(seq 300); do
+        [ -s "$pdf" ] && pdftotext "$pdf" - >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    [ -s "$pdf" ] || fail "$mode: the print dialog printed no /home/$user/print.pdf"
+    cp "$pdf" "$out/print.pdf"
+    local page
+    page=$(pdftotext -layout "$pdf" - | squeeze)
+    [[ "$page" == *"$(squeeze <<<"$title")"* ]] || fail "$mode: the printed page lacks the settings' title '$title'"
+    [[ "$page" == *"$(squeeze <<<"${names[3]}")"* ]] || fail "$mode: the printed page lacks the chosen expert '${names[3]}'"
+    echo "   the print dialog ('$dialog_title') printed the page with the settings' title and the chosen name"
+
+    # The preview closes after printing; the exit button (632, 264), 153 x 33, ends the program.
+    wait_for_windows 1 "$mode, after printing"
+    xdotool mousemove --sync --window "$window" 708 280 click 1
+    timeout 30 tail --pid="$program_pid" -f /dev/null || fail "$mode: the program did not end on its exit button"
+    local status=0
+    wait "$program_pid" || status=$?
+    program_pid=
+    [ "$status" -eq 0 ] || { cat "$out/program.log" >&2; fail "$mode: exit code $status"; }
+    echo "   the exit button ended the program, exit code 0"
+
+    # Purged, the package leaves nothing: each of its files is gone, and each of its folders too
+    # unless another package owns it or it holds others' files.
+    in_root dpkg-query -L "$package" >"$out/files.txt"
+    in_root apt-get purge -y -q "$package" >"$out/purge.log" 2>&1 ||
+        { cat "$out/purge.log" >&2; fail "$mode: apt-get purge failed"; }
+    [ -z "$(in_root dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)" ] ||
+        fail "$mode: dpkg still knows $package after the purge"
+    local path left=()
+    while read -r path; do
+        [ "$path" = /. ] && continue
+        if [ -d "$root$path" ] && [ ! -L "$root$path" ]; then
+            [ -n "$(ls -A "$root$path")" ] || in_root dpkg-query -S "$path" >/dev/null 2>&1 || left+=("$path/")
+        elif [ -e "$root$path" ] || [ -L "$root$path" ]; then
+            left+=("$path")
+        fi
+    done <"$out/files.txt"
+    ls "$root/var/lib/dpkg/info/$package".* >/dev/null 2>&1 && left+=("/var/lib/dpkg/info/$package.*")
+    [ ${#left[@]} -eq 0 ] || fail "$mode: the purge left $(printf '%s ' "${left[@]}")"
+    [ -f "$root/etc/xdg/Gorvud/Ostrameda.conf" ] || fail "$mode: the purge removed the administrator's settings file"
+    echo "   apt-get purge left no file of the package; the settings file stays"
+
+    in_root apt-get autoclean -q >/dev/null 2>&1 || true # drops packages the archive no longer has
+    leave_root "$root"
+    remove_root "$root"
+    echo "   $mode: all checks passed in $((SECONDS - start)) s (pictures in $out)"
+}
+
+prove without-recommends
+prove with-recommends
+echo
+echo "clean root: all checks passed"
