@@ -1,7 +1,7 @@
 # What ostrameda.exe ships with on Windows, and the installer and the portable zip made of it.
 # Included by the top-level CMakeLists.txt after the targets exist. `cmake --install` lays the
 # files out as they are installed:
-#   ostrameda.exe, Qt's DLLs and the MinGW run-time DLLs side by side;
+#   ostrameda.exe and ostrameda-validate.exe, Qt's DLLs and the MinGW run-time DLLs side by side;
 #   qt.conf, which roots Qt's plugins and translations in the program's folder;
 #   plugins/platforms, plugins/styles: Qt's Windows platform and style;
 #   translations/qtbase_ru.qm: Qt's own dialogs (preview, printer setup) in Russian;
@@ -15,7 +15,7 @@ endif()
 
 set(windows_packaging ${PROJECT_SOURCE_DIR}/packaging/windows)
 
-install(TARGETS ostrameda RUNTIME DESTINATION .)
+install(TARGETS ostrameda ostrameda-validate RUNTIME DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
               $<TARGET_FILE:Qt6::PrintSupport>
         DESTINATION .)
@@ -56,7 +56,7 @@ add_custom_command(
     OUTPUT ${OSTRAMEDA_INSTALLER} ${OSTRAMEDA_PORTABLE_ZIP}
     COMMAND ${windows_packaging}/make-installer ${PROJECT_BINARY_DIR} ${PROJECT_VERSION}
             ${OSTRAMEDA_INSTALLER} ${OSTRAMEDA_PORTABLE_ZIP}
-    DEPENDS ostrameda example_settings ${windows_packaging}/ostrameda.nsi ${windows_packaging}/make-installer
+    DEPENDS ostrameda ostrameda-validate example_settings ${windows_packaging}/ostrameda.nsi ${windows_packaging}/make-installer
             ${windows_packaging}/qt.conf ${PROJECT_SOURCE_DIR}/cmake/WindowsDeployment.cmake
     COMMENT "Making the Windows installer and the portable zip"
     USES_TERMINAL
