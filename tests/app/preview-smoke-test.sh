@@ -3,7 +3,8 @@
 # and a second ПЕЧАТЬ opens a second preview; the exit button then ends both previews and the
 # program, with exit code 0.
 #   preview-smoke-test.sh path/to/ostrameda
-set -euo pipefail
+set -eEuo pipefail
+trap 'echo "${0##*/}: line $LINENO: \"$BASH_COMMAND\" failed with exit code $?" >&2' ERR
 program=$1
 
 if [ "${2:-}" != --on-display ]; then
@@ -17,7 +18,7 @@ config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
 XDG_CONFIG_DIRS=$config QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1 || true)
 [ -n "$window" ] || { echo "no window appeared" >&2; exit 1; }
 
 previews() { xdotool search --onlyvisible --pid "$pid" | grep -vx "$window" || true; }

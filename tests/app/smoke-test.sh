@@ -2,7 +2,8 @@
 # Starts the real program on a virtual X server, waits for its main window, closes it with a
 # click on the exit button as a user does, and expects the program to end with exit code 0.
 #   smoke-test.sh path/to/ostrameda
-set -euo pipefail
+set -eEuo pipefail
+trap 'echo "${0##*/}: line $LINENO: \"$BASH_COMMAND\" failed with exit code $?" >&2' ERR
 program=$1
 
 if [ "${2:-}" != --on-display ]; then
@@ -17,7 +18,7 @@ trap 'rm -rf "$config"' EXIT
 XDG_CONFIG_DIRS=$config QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1 || true)
 [ -n "$window" ] || { echo "no window appeared" >&2; exit 1; }
 title=$(xdotool getwindowname "$window")
 case "$title" in

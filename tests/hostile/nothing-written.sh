@@ -7,7 +7,8 @@
 # while a read-only mount refuses every writer. As root the script re-runs itself in a mount
 # namespace of its own (unshare -m), so the mounts vanish with it; as any other user, folders
 # without write permission do the same job.
-set -euo pipefail
+set -eEuo pipefail
+trap 'echo "${0##*/}: line $LINENO: \"$BASH_COMMAND\" failed with exit code $?" >&2' ERR
 program=$(realpath "$1")
 stage=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -79,15 +80,31 @@ fi
 # --on-display: the session itself.
 QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
+# Whatever ends this stage, the program goes before its X server does.
+trap 'kill "$pid" 2>/dev/null || true' EXIT
 fail() {
     echo "$*" >&2
-    kill "$pid" 2>/dev/null || true
     exit 1
 }
 windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
+# The program's windows other than the main one; none while the preview is not open (yet).
+others() { windows | { grep -vx "$main" || true; }; }
+main_shown() { main=$(windows | head -n 1) && [ -n "$main" ]; }
+preview_shown() { preview=$(others | head -n 1) && [ -n "$preview" ]; }
+preview_closed() { [ -z "$(others)" ]; }
+# wait_for WHAT CONDITION: polls CONDITION for up to 60 s (a sanitized build on a loaded machine
+# is slow); fails saying what it waited for.
+wait_for() {
+    for _ in $(seq 600); do
+        "$2" && return 0
+        sleep 0.1
+    done
+    fail "waited 60 s for $1"
+}
 
-main=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
-[ -n "$main" ] || fail "no main window appeared"
+main=
+wait_for "the main window" main_shown
+
 xdotool windowfocus --sync "$main"
 # The first measurement box has the focus when the window opens.
 xdotool type --delay 20 "168"
@@ -95,18 +112,9 @@ xdotool type --delay 20 "168"
 # The print button is at (631, 46), 153 x 33, in the window's client area.
 xdotool mousemove --sync --window "$main" 707 62 click 1
 preview=
-for _ in $(seq 300); do
-    preview=$(windows | grep -vx "$main" | head -n 1)
-    [ -n "$preview" ] && break
-    sleep 0.1
-done
-[ -n "$preview" ] || fail "no preview appeared"
+wait_for "the preview to open" preview_shown
 xdotool windowfocus --sync "$preview" key Escape
-for _ in $(seq 300); do
-    [ -z "$(windows | grep -vx "$main")" ] && break
-    sleep 0.1
-done
-[ -z "$(windows | grep -vx "$main")" ] || fail "the preview did not close"
+wait_for "the preview to close" preview_closed
 
 # The exit button is at (632, 264), 153 x 33.
 xdotool mousemove --sync --window "$main" 708 280 click 1

@@ -27,7 +27,8 @@
 # Nothing is installed into a root for the test's sake: the display, xdotool, xclip,
 # ImageMagick and the PDF reader run on this machine and reach the root's program through the
 # X server's socket and its files.
-set -euo pipefail
+set -eEuo pipefail
+trap 'echo "${0##*/}: line $LINENO: \"$BASH_COMMAND\" failed with exit code $?" >&2' ERR
 
 fail() {
     echo "clean-root-test: $*" >&2
@@ -110,7 +111,8 @@ kill_inside() {
     for link in /proc/[0-9]*/root; do
         pid=${link#/proc/}
         pid=${pid%/root}
-        [ "$(readlink "$link" 2>/dev/null)" = "$dir" ] && kill -9 "$pid" 2>/dev/null
+        # A process may end between the look and the kill.
+        if [ "$(readlink "$link" 2>/dev/null)" = "$dir" ]; then kill -9 "$pid" 2>/dev/null || true; fi
     done
     return 0
 }
@@ -437,14 +439,16 @@ prove() {
     xdotool mousemove --sync --window "$window" 707 62 click 1
     wait_for_windows 2 "$mode, preview"
     local preview dialog x y
-    preview=$(windows_of | grep -vx "$window" | head -n 1)
+    preview=$(windows_of | { grep -vx "$window" || true; } | head -n 1)
+    [ -n "$preview" ] || fail "$mode: the preview window went away"
     xdotool windowmove --sync "$preview" 800 0
     xdotool windowsize --sync "$preview" 800 700
     sleep 1 # let the preview lay out its toolbar and page
     read -r x y < <(print_button_of "$preview" "$out") || fail "$mode: no toolbar in the preview"
     xdotool mousemove --sync --window "$preview" "$x" "$y" click 1
     wait_for_windows 3 "$mode, print dialog"
-    dialog=$(windows_of | grep -vx -e "$window" -e "$preview" | head -n 1)
+    dialog=$(windows_of | { grep -vx -e "$window" -e "$preview" || true; } | head -n 1)
+    [ -n "$dialog" ] || fail "$mode: the print dialog went away"
     local dialog_title expected_title=Print
     [ "$mode" = with-recommends ] && expected_title=Печать
     dialog_title=$(xdotool getwindowname "$dialog")
