@@ -11,8 +11,8 @@ namespace {
 
 TPrintJobWatch* s_watch = nullptr;
 
-// The warnings with which Qt's Windows print engine gives up a job at its end (EndPage or EndDoc
-// failing).
+// The messages with which Qt's Windows print engine gives up a job at its end (EndPage or EndDoc
+// failing): qErrnoWarning() sends them as critical messages.
 constexpr QLatin1StringView JobLostPrefix("QWin32PrintEngine::end: ");
 
 // CUPS's answer to the job that Qt's CUPS engine has just sent, when it was a refusal. The engine
@@ -58,7 +58,8 @@ void TPrintJobWatch::handle(QtMsgType type, const QMessageLogContext& context, c
 {
     if (s_watch == nullptr)
         return;
-    if (type == QtWarningMsg && message.startsWith(JobLostPrefix) && s_watch->m_engineWarning.isEmpty())
+    const bool warning = type == QtWarningMsg || type == QtCriticalMsg;
+    if (warning && message.startsWith(JobLostPrefix) && s_watch->m_engineWarning.isEmpty())
         s_watch->m_engineWarning = message.mid(JobLostPrefix.size());
     if (s_watch->m_previous != nullptr)
         s_watch->m_previous(type, context, message);

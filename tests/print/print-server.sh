@@ -143,17 +143,12 @@ print_server_add_queue() {
     [ "$(lpstat -d)" = "system default destination: $queue" ] || fail "the queue $queue is not the default"
 }
 
-# The backend moves its complete file into place before CUPS counts the job as completed (or
-# aborted, when the backend failed).
+# The backend moves its complete file into place before CUPS counts the job as completed.
 print_server_wait_for_job() {
     local queue=$1 seconds=$2 out=$print_server_work/out/$1 pdf=
     for _ in $(seq $((seconds * 10))); do
         pdf=$(find "$out" -name 'job-*.pdf' -print -quit)
         [ -n "$pdf" ] && break
-        if lpstat -W completed -o "$queue" 2>/dev/null | grep -q .; then
-            pdf=$(find "$out" -name 'job-*.pdf' -print -quit)
-            break
-        fi
         sleep 0.1
     done
     [ -n "$pdf" ] || fail "waited $seconds s for a job on $queue; none gave output: $(lpstat -l -W all -o "$queue" 2>&1; tail -20 "$print_server_work/log/error_log")"

@@ -1,5 +1,5 @@
 // The watch that notices a print job refused at its end by Qt's Windows print engine, which says so
-// only in a warning.
+// only in a message.
 
 #include "PrintJobWatch.h"
 
@@ -50,10 +50,16 @@ class PrintJobWatchMessage : public PrintJobWatchTest, public ::testing::WithPar
 
 void sendMessage(QtMsgType type, const QString& text)
 {
-    if (type == QtWarningMsg)
+    switch (type) {
+    case QtCriticalMsg:
+        qCritical().noquote() << text;
+        break;
+    case QtWarningMsg:
         qWarning().noquote() << text;
-    else
+        break;
+    default:
         qDebug().noquote() << text;
+    }
 }
 
 } // namespace
@@ -73,7 +79,8 @@ TEST_P(PrintJobWatchMessage, OnlyTheEnginesWarningAtTheJobsEndIsAFailureAndEvery
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, PrintJobWatchMessage,
-    ::testing::Values(Message{QtWarningMsg, u"QWin32PrintEngine::end: EndDoc failed (Неверный дескриптор.)"_s,
+    ::testing::Values(Message{QtCriticalMsg,
+                              u"QWin32PrintEngine::end: EndDoc failed (Неверный дескриптор.)"_s,
                               u"EndDoc failed (Неверный дескриптор.)"_s},
                       Message{QtWarningMsg, u"QWin32PrintEngine::end: EndPage failed (0000000000000A1B)"_s,
                               u"EndPage failed (0000000000000A1B)"_s},
@@ -85,9 +92,9 @@ TEST_F(PrintJobWatchTest, KeepsTheFirstFailureAndHandsBackThePreviousHandlerWhen
 {
     {
         const TPrintJobWatch watch(m_device);
-        qWarning("QWin32PrintEngine::end: EndPage failed");
-        qWarning("QWin32PrintEngine::end: EndDoc failed");
-        EXPECT_EQ(watch.failure(), u"EndPage failed"_s);
+        qErrnoWarning("QWin32PrintEngine::end: EndPage failed");
+        qErrnoWarning("QWin32PrintEngine::end: EndDoc failed");
+        EXPECT_TRUE(watch.failure().startsWith(u"EndPage failed"_s)) << watch.failure().toStdString();
     }
     s_passedOn.clear();
     qWarning("after the watch");
