@@ -7,10 +7,10 @@ class QPagedPaintDevice;
 
 // Watches a print job while it is finished, for a job that the printer did not take. Qt's print
 // engines end their painter as if the page had been printed when the print system refuses the
-// job, as it does for a queue that rejects jobs: Qt's Windows engine only reports that EndDoc failed as a message,
-// and its CUPS engine does not look at the answer at all. The watch catches that warning while it
-// lives (every message still reaches the handler installed before) and asks CUPS for its answer.
-// One watch at a time, on the thread that prints.
+// job, as it does for a queue that rejects jobs: Qt's Windows engine only says in a message that
+// EndDoc failed, and its CUPS engine does not look at the answer at all. The watch catches that
+// message while it lives (every message still reaches the handler installed before) and asks
+// CUPS for its answer. One watch at a time, on the thread that prints.
 class TPrintJobWatch
 {
 public:
