@@ -44,7 +44,7 @@ fail() {
     import -window root "$build/$(basename "$0")-failure.png" 2>/dev/null || true
     exit 1
 }
-step() { echo "-- $*"; }
+step() { echo "-- $* (at $SECONDS s)"; }
 
 # windows_path FILE: the Windows path of a file of this machine (drive Z:).
 windows_path() { echo "Z:${1//\//\\}"; }
@@ -158,20 +158,7 @@ use_installed_program() {
     click 470 18
     xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 80 +NAN
-    wait_for_title ostrameda || fail "the failure display did not appear"
-    local failure_box copied
-    failure_box=$(timeout 30 xdotool search --sync --onlyvisible --name '^ostrameda$' | head -1) ||
-        fail "the failure display's window cannot be found"
-    xdotool key --clearmodifiers --window "$failure_box" ctrl+c
-    sleep 0.5
-    copied=$("${wine[@]}" "$probe" clipboard | tr -d '\r')
-    grep -qxF "Invalid floating point operation." <<<"$copied" || fail "the failure display says: $copied"
-    import -window root "$shots-failure-display.png"
-    xdotool key --window "$failure_box" Return
-    for _ in $(seq 50); do
-        "${wine[@]}" "$probe" titles | grep -qx ostrameda || break
-        sleep 0.2
-    done
+    failure_display_says "Invalid floating point operation." "$shots-failure-display.png"
 
     step "ПЕЧАТЬ opens the preview"
     # The preview's caption is empty, so Windows shows the application's title, as on the failure
@@ -196,19 +183,61 @@ use_installed_program() {
     [ "$status" = 0 ] || fail "the program ended with exit code '$status'"
 }
 
-# click X Y: a click at client coordinates of the main window.
-click() { xdotool mousemove --sync --window "$window" "$1" "$2" click 1; sleep 0.3; }
-# copied_from X Y: the text of the edit box at client coordinates, selected and copied.
+# The display scale, in per cent, at which the program was started: click() scales by it.
+scale=100
+# click X Y: a click at the main window's client coordinates of the design (at 100 %).
+click() {
+    xdotool mousemove --sync --window "$window" $(($1 * scale / 100)) $(($2 * scale / 100)) click 1
+    sleep 0.3
+}
+# copied_from X Y: the text of the edit box at client coordinates, selected and copied as a user
+# copies it, once the clipboard has taken it.
 copied_from() {
+    local text=
+    "${wine[@]}" "$probe" set-clipboard ""
     click "$1" "$2"
     xdotool key --clearmodifiers ctrl+a ctrl+c
-    sleep 0.5
-    "${wine[@]}" "$probe" clipboard
+    for _ in $(seq 25); do
+        text=$("${wine[@]}" "$probe" clipboard 2>/dev/null || true)
+        [ -n "$text" ] && break
+        sleep 0.2
+    done
+    printf '%s' "$text"
 }
+# wait_for_title TITLE [SECONDS]: a visible window of that title appears (default within 20 s).
 wait_for_title() {
-    for _ in $(seq 100); do
+    for _ in $(seq $((${2:-20} * 5))); do
         "${wine[@]}" "$probe" titles | grep -qxF "$1" && return 0
         sleep 0.2
     done
     return 1
+}
+# failure_display_says TEXT [PICTURE]: the failure display appears with TEXT in it, copied with
+# Ctrl+C as a user copies it, and is closed with Enter. A preview that is closing (its window is
+# $preview) has the same title and is passed over.
+failure_display_says() {
+    wait_for_title ostrameda 30 || fail "the failure display did not appear"
+    local box= copied=
+    "${wine[@]}" "$probe" set-clipboard ""
+    for _ in $(seq 50); do
+        box=$(xdotool search --onlyvisible --name '^ostrameda$' 2>/dev/null |
+            { grep -vx "${preview:-none}" || true; } | head -1)
+        if [ -n "$box" ]; then
+            # The window may still go away under the key: then the next round looks again.
+            xdotool key --clearmodifiers --window "$box" ctrl+c 2>/dev/null || true
+            sleep 0.2
+            copied=$("${wine[@]}" "$probe" clipboard 2>/dev/null | tr -d '\r' || true)
+            grep -qF "$1" <<<"$copied" && break
+        fi
+        sleep 0.2
+    done
+    grep -qF "$1" <<<"$copied" || fail "the failure display says: $copied"
+    echo "   the failure display: $(grep -F "$1" <<<"$copied")"
+    [ -z "${2:-}" ] || import -window root "$2"
+    xdotool key --window "$box" Return
+    for _ in $(seq 50); do
+        "${wine[@]}" "$probe" titles | grep -qx ostrameda || return 0
+        sleep 0.2
+    done
+    fail "the failure display did not close"
 }
