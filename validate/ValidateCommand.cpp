@@ -3,6 +3,7 @@
 #include "CaseFile.h"
 #include "ResultsCsv.h"
 #include "ValidationReport.h"
+#include "WholeFile.h"
 
 #include <fstream>
 #include <optional>
@@ -100,6 +101,21 @@ std::optional<std::string> WhyUnreadable(const fs::path& path)
     return std::nullopt;
 }
 
+// Why an output file cannot be written where it is asked for; nullopt when nothing speaks against it.
+std::optional<std::string> WhyNotWritable(const fs::path& output, const fs::path& cases)
+{
+    std::error_code ignored;
+    if (fs::equivalent(cases, output, ignored))
+        return "это сам файл случаев, а он только читается";
+    // A file that is there is replaced whole, which only a regular file may be.
+    const fs::file_status status = fs::status(output, ignored);
+    if (fs::is_directory(status))
+        return "это папка, а не файл";
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        return "это не обычный файл (канал, устройство или сокет)";
+    return std::nullopt;
+}
+
 int Refuse(std::ostream& err, const std::string& what)
 {
     err << std::string(ProgramName) + ": " + what + "\n";
@@ -132,8 +148,10 @@ int RunValidateCommand(std::span<const fs::path> arguments, std::ostream& out, s
     const std::string name = Shown(parsed.Cases);
     if (const std::optional<std::string> why = WhyUnreadable(parsed.Cases))
         return Refuse(err, name + ": " + *why);
-    if (std::error_code ignored; parsed.Results && fs::equivalent(parsed.Cases, *parsed.Results, ignored))
-        return Refuse(err, Shown(*parsed.Results) + ": это сам файл случаев, а он только читается");
+    if (parsed.Results) {
+        if (const std::optional<std::string> why = WhyNotWritable(*parsed.Results, parsed.Cases))
+            return Refuse(err, Shown(*parsed.Results) + ": не удаётся записать файл результатов: " + *why);
+    }
     std::ifstream in(parsed.Cases, std::ios::binary);
     if (!in)
         return Refuse(err, name + ": не удаётся открыть для чтения");
@@ -147,11 +165,10 @@ int RunValidateCommand(std::span<const fs::path> arguments, std::ostream& out, s
     out.flush();
 
     if (parsed.Results) {
-        std::ofstream results(*parsed.Results, std::ios::binary | std::ios::trunc);
-        if (results)
-            WriteResultsCsv(file.Tally, results);
-        results.close();
-        if (!results)
+        TWholeFile results(*parsed.Results);
+        if (results.IsOpen())
+            WriteResultsCsv(file.Tally, results.Stream());
+        if (!results.Commit())
             return Refuse(err, Shown(*parsed.Results) + ": не удаётся записать файл результатов");
     }
     if (file.Lines.Used == 0) {
