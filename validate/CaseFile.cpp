@@ -36,6 +36,7 @@ private:
     bool ReadHeader(TCsvReader& reader);
     void ReadRecord(const TCsvRecord& record);
     void ReadCase(const TCsvRecord& record);
+    void RecalculateAsTheWindow(const TCsvRecord& record);
     void ReadMeasurements(const TCsvRecord& record, TSex sex, bool& measured);
     void SumUp();
 
@@ -62,6 +63,9 @@ private:
     std::size_t m_chunkBytes;
     TCaseFile m_file;
     TCaseColumns m_columns;
+    // The case being read, as the window's boxes would hold it and as it would show it.
+    TMeasurementTexts m_texts;
+    TCaseSheet m_sheet;
     std::vector<std::string> m_headerNames;
     TFirstPlace m_shortRecords;
     TFirstPlace m_commaCells;
@@ -203,6 +207,7 @@ void TCaseFileReader::ReadCase(const TCsvRecord& record)
         }
     }
 
+    RecalculateAsTheWindow(record);
     const std::string_view sexCell = Cell(record, m_columns.Sex);
     if (IsBlank(sexCell)) {
         LeaveOut(Line(record) + ", " + Column(m_columns.Sex), "пол не указан");
@@ -221,6 +226,16 @@ void TCaseFileReader::ReadCase(const TCsvRecord& record)
         return;
     }
     ++m_file.Lines.Used;
+    m_file.WholeCases.Add(*sex, m_sheet);
+}
+
+void TCaseFileReader::RecalculateAsTheWindow(const TCsvRecord& record)
+{
+    for (std::size_t n = 0; n < MeasurementCount; ++n) {
+        const std::optional<std::size_t>& column = m_columns.Measurements[n];
+        m_texts[n].assign(column ? Cell(record, *column) : std::string_view());
+    }
+    RecalculateCase(m_texts, m_sheet);
 }
 
 void TCaseFileReader::ReadMeasurements(const TCsvRecord& record, TSex sex, bool& measured)
@@ -236,6 +251,13 @@ void TCaseFileReader::ReadMeasurements(const TCsvRecord& record, TSex sex, bool&
             m_commaCells.Where = Line(record) + ", " + Column(column);
             m_commaCells.Text = Shown(cell);
         }
+        if (m_sheet.Complete()) {
+            // The very verdict the window shows for this text: the same conversion and classification.
+            m_file.Tally.Add(n, sex, m_sheet.Verdicts[n]);
+            measured = true;
+            continue;
+        }
+        // The window fails on some text of the case: each of its texts is tried on its own.
         try {
             m_file.Tally.Add(n, sex, ClassifyMeasurement(ParseMeasurement(cell), ReferenceTable[n]));
             measured = true;

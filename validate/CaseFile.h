@@ -1,8 +1,10 @@
 #pragma once
 
+#include "CaseSheet.h"
 #include "CellText.h"
 #include "CsvReader.h"
 #include "VerdictTally.h"
+#include "WholeCaseTally.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -40,13 +42,16 @@ struct TCaseFile
     std::uint64_t FirstNonUtf8Line = 0;
     char Delimiter = ';';
     TVerdictTally Tally;
+    TWholeCaseTally WholeCases;
     TLineCounts Lines;
 };
 
 // Reads a table of cases of known sex and classifies every measurement cell as the main window
 // classifies the same text typed into its box (ParseMeasurement, then ClassifyMeasurement with the
 // measurement's row of ReferenceTable). An empty cell is not measured; a cell that makes the
-// conversion or the classification fail is reported and not measured either.
+// conversion or the classification fail is reported and not measured either. Each case is also
+// recomputed whole as the window recomputes its sheet (RecalculateCase), for the figures of whole
+// cases.
 //
 // The stream must be seekable: it is read once for its encoding, then again for its records, in
 // chunks of chunkBytes. Problems and warnings go to `problems`, one a line, each beginning with

@@ -167,7 +167,7 @@ int RunValidateCommand(std::span<const fs::path> arguments, std::ostream& out, s
     if (parsed.Results) {
         TWholeFile results(*parsed.Results);
         if (results.IsOpen())
-            WriteResultsCsv(file.Tally, results.Stream());
+            WriteResultsCsv(file.Tally, file.WholeCases, results.Stream());
         if (!results.Commit())
             return Refuse(err, Shown(*parsed.Results) + ": не удаётся записать файл результатов");
     }

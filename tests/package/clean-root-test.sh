@@ -368,7 +368,7 @@ prove() {
     echo "   ldd: every library of the programs and of the Qt plugins found"
 
     # ostrameda-validate reads the hand-worked sample table: exit 0, its figures, the results
-    # file exactly in its form.
+    # file exactly in its form (today's 22 rows first, the figures of whole cases after them).
     cp "$sample_cases" "$root/tmp/bureau-cases.csv"
     local validated=0
     in_root /usr/bin/ostrameda-validate /tmp/bureau-cases.csv --csv /tmp/results.csv \
@@ -377,7 +377,7 @@ prove() {
     grep -q '^Строк после заголовка: 18; учтено случаев: 15; не учтено строк: 2; пустых строк: 1\.$' \
         "$out/validate.report" || fail "$mode: ostrameda-validate did not report the sample's line figures"
     [ "$(head -2 "$root/tmp/results.csv")" = $'measurement,sex,cases,dm,pm,u,df,pf,none\n1,M,7,3,1,1,1,1,0' ] &&
-        [ "$(wc -l <"$root/tmp/results.csv")" -eq 23 ] || fail "$mode: ostrameda-validate wrote unexpected results"
+        [ "$(wc -l <"$root/tmp/results.csv")" -eq 35 ] || fail "$mode: ostrameda-validate wrote unexpected results"
     rm -f "$root/tmp/bureau-cases.csv" "$root/tmp/results.csv"
     echo "   ostrameda-validate: the sample table read as expected"
 

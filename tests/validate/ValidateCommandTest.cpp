@@ -123,7 +123,8 @@ TEST_F(ValidateCommandTest, ReadsTheCasesAndWritesTheResults)
     const std::string results = ReadBytes(m_folder / "results.csv");
     EXPECT_TRUE(results.starts_with("measurement,sex,cases,dm,pm,u,df,pf,none\n1,M,7,3,1,1,1,1,0\n"))
         << results;
-    EXPECT_EQ(std::count(results.begin(), results.end(), '\n'), 23);
+    EXPECT_EQ(std::count(results.begin(), results.end(), '\n'), 35);
+    EXPECT_NE(results.find("\n11,F,7,1,1,1,2,1,1\ncase_all,M,7,,,,,,\n"), std::string::npos) << results;
     EXPECT_EQ(ReadBytes(cases), Fixture) << "the cases file is only read";
     EXPECT_EQ(fs::last_write_time(cases), written);
 }
@@ -163,7 +164,8 @@ TEST_F(ValidateCommandTest, NoCaseUsedIsExitOneWithTheResultsAllZero)
     EXPECT_EQ(Run({cases, "--csv", m_folder / "results.csv"}), ExitNoCaseUsed);
     EXPECT_NE(m_err.str().find("ни один случай не учтён"), std::string::npos);
     const std::string results = ReadBytes(m_folder / "results.csv");
-    EXPECT_TRUE(results.ends_with("\n11,F,0,0,0,0,0,0,0\n")) << results;
+    EXPECT_NE(results.find("\n11,F,0,0,0,0,0,0,0\n"), std::string::npos) << results;
+    EXPECT_TRUE(results.ends_with("\ncase_window_error,F,0,,,,,,\n")) << results;
 }
 
 TEST_F(ValidateCommandTest, AnUnusableHeaderIsExitOneAndWritesNoResults)
