@@ -33,7 +33,7 @@ TRead Read(std::string_view text, std::size_t chunkBytes)
 {
     std::istringstream in{std::string(text)};
     std::ostringstream problems;
-    TCaseFile file = ReadCaseFile(in, "f.csv", problems, chunkBytes);
+    TCaseFile file = ReadCaseFile(in, "f.csv", problems, nullptr, chunkBytes);
     return {file, problems.str()};
 }
 

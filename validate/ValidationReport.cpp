@@ -140,13 +140,17 @@ void WriteValidationReport(const TCaseFile& file, std::string_view name, std::os
                 : "Windows-1251: строка " + std::to_string(file.FirstNonUtf8Line) + " не в UTF-8")
         << ", разделитель " << DelimiterName(file.Delimiter) << ")\n";
 
-    TReportWriter writer(file, out);
-    for (std::size_t n = 0; n < MeasurementCount; ++n)
-        writer.Section(std::to_string(n + 1) + ". " + std::string(MeasurementNames[n]),
-                       file.Tally.Row(n, TSex::sxMale), file.Tally.Row(n, TSex::sxFemale));
-    writer.Section("Все размеры вместе (каждый измеренный размер случая считается отдельно)",
-                   file.Tally.Pooled(TSex::sxMale), file.Tally.Pooled(TSex::sxFemale));
-    WriteWholeCases(file.WholeCases, out);
+    if (file.HasSexColumn) {
+        TReportWriter writer(file, out);
+        for (std::size_t n = 0; n < MeasurementCount; ++n)
+            writer.Section(std::to_string(n + 1) + ". " + std::string(MeasurementNames[n]),
+                           file.Tally.Row(n, TSex::sxMale), file.Tally.Row(n, TSex::sxFemale));
+        writer.Section("Все размеры вместе (каждый измеренный размер случая считается отдельно)",
+                       file.Tally.Pooled(TSex::sxMale), file.Tally.Pooled(TSex::sxFemale));
+        WriteWholeCases(file.WholeCases, out);
+    } else {
+        out << "\nВ таблице нет столбца пола: показатели по полу не подсчитаны.\n";
+    }
 
     const TLineCounts& lines = file.Lines;
     out << "\nСтрок после заголовка: " << lines.Read << "; учтено случаев: " << lines.Used

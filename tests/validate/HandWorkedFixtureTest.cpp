@@ -11,10 +11,13 @@
 // Whole cases, by ДМ + ВМ against ДЖ + ВЖ: males 1, 2, 3, 7 more male-type, 4 as many, 5 and 6
 // more female-type, 6 with a ДЖ; females 12 and 13 more male-type, 11 and 15 as many, 8, 9 and 10
 // more female-type, 13 with a ДМ; 14 makes the window fail (+NAN), so it has no counts.
+// The case table (tests/data/validate/bureau-cases-table.csv, and its Windows-1251 form made from
+// it by iconv) was written by hand from these verdicts.
 // Wilson intervals at z = 1.96: 2/7 8.2–64.1 %, 2/4 15.0–85.0 %, 2/8 7.1–59.1 %, 1/4 4.6–69.9 %,
 // 2/6 9.7–70.0 %, 6/21 13.8–50.0 %, 5/12 19.3–68.0 %, 1/7 2.6–51.3 %, 3/7 15.8–75.0 %,
 // 4/7 25.0–84.2 %.
 #include "CaseFile.h"
+#include "CaseTable.h"
 #include "InputFormat.h"
 #include "ResultsCsv.h"
 #include "ValidationReport.h"
@@ -29,10 +32,15 @@
 
 namespace {
 
+std::string DataFile(const std::string& name)
+{
+    std::ifstream in(OSTRAMEDA_TESTDATA "/validate/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 std::string FixtureText()
 {
-    std::ifstream in(OSTRAMEDA_TESTDATA "/validate/bureau-cases.csv", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return DataFile("bureau-cases.csv");
 }
 
 const std::string ExpectedResults = "measurement,sex,cases,dm,pm,u,df,pf,none\n"
@@ -87,6 +95,7 @@ struct TFixtureForm
     const char* Name;
     std::string Text;
     TTextEncoding Encoding;
+    std::string CaseTable;
 };
 
 void PrintTo(const TFixtureForm& form, std::ostream* os)
@@ -100,11 +109,13 @@ protected:
     HandWorkedFixture()
     {
         std::istringstream in(GetParam().Text);
-        m_file = ReadCaseFile(in, "cases.csv", m_problems);
+        m_file = ReadCaseFile(in, "cases.csv", m_problems, &m_caseRows);
     }
 
     TCaseFile m_file;
     std::ostringstream m_problems;
+    std::ostringstream m_caseTable;
+    TCaseTableWriter m_caseRows{m_caseTable};
 };
 
 TEST_P(HandWorkedFixture, CountsAreTheHandCountedOnes)
@@ -118,6 +129,13 @@ TEST_P(HandWorkedFixture, CountsAreTheHandCountedOnes)
     EXPECT_EQ(m_file.Lines.Used, 15U);
     EXPECT_EQ(m_file.Lines.LeftOut, 2U);
     EXPECT_EQ(m_file.Lines.Empty, 1U);
+    EXPECT_EQ(m_file.Lines.Cases, 17U);
+}
+
+TEST_P(HandWorkedFixture, CaseTableIsTheHandWrittenOne)
+{
+    EXPECT_EQ(m_caseTable.str(), GetParam().CaseTable);
+    EXPECT_EQ(m_caseRows.Rows(), 17U);
 }
 
 TEST_P(HandWorkedFixture, EveryProblemNamesItsLineAndColumn)
@@ -214,9 +232,10 @@ TEST_P(HandWorkedFixture, ReportShowsTheHandWorkedRates)
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, HandWorkedFixture,
-    testing::Values(TFixtureForm{"AsSaved", FixtureText(), TTextEncoding::teUtf8},
+    testing::Values(TFixtureForm{"AsSaved", FixtureText(), TTextEncoding::teUtf8,
+                                 DataFile("bureau-cases-table.csv")},
                     TFixtureForm{"Windows1251", ToWindows1251(FixtureText().substr(Utf8ByteOrderMark.size())),
-                                 TTextEncoding::teWindows1251}),
+                                 TTextEncoding::teWindows1251, DataFile("bureau-cases-table-1251.csv")}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(HandWorkedFixture, ReportNamesFileEncodingAndDelimiter)
