@@ -1,9 +1,12 @@
 // ostrameda-validate's reading of a case file against a plain CSV split of the same file, for
-// populations of growing size: the time must grow linearly, and one million cases stay under two
-// seconds.
+// populations of growing size: the time must grow linearly (the target for one million cases is
+// two seconds). The same reading with the case table written (--cases) is measured against the
+// reading alone in the same run.
 #include "CaseFile.h"
+#include "CaseTable.h"
 #include "SyntheticCases.h"
 #include "ValidationReport.h"
+#include "WholeFile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,6 +97,31 @@ void ValidateCaseFile(benchmark::State& state)
     Validate(state, CaseFiles.Of(TCaseFiles::TKind::Population, state.range(0)));
 }
 
+// The same with the case table written as the program writes it: to a temporary file beside its
+// name, which then takes the name; the table is removed after each run.
+void ValidateWithCaseTable(benchmark::State& state)
+{
+    const fs::path& path = CaseFiles.Of(TCaseFiles::TKind::Population, state.range(0));
+    const fs::path table = fs::path(path).replace_extension(".table.csv");
+    std::ostream nowhere(nullptr);
+    std::uint64_t tableBytes = 0;
+    for (auto _ : state) {
+        std::ifstream in(path, std::ios::binary);
+        TWholeFile output(table);
+        TCaseTableWriter caseRows(output.Stream());
+        const TCaseFile file = ReadCaseFile(in, "cases.csv", nowhere, &caseRows);
+        WriteValidationReport(file, "cases.csv", nowhere);
+        if (!output.Commit())
+            state.SkipWithError("the case table could not be written");
+        state.PauseTiming();
+        tableBytes = fs::file_size(table);
+        fs::remove(table);
+        state.ResumeTiming();
+    }
+    Count(state, path);
+    state.counters["table_bytes"] = static_cast<double>(tableBytes);
+}
+
 // Eleven cells a case that make the window fail: most of the cost is the exception the core throws
 // for each, which the program lets it throw rather than second-guess the window.
 void ValidateFailingCells(benchmark::State& state)
@@ -131,5 +159,6 @@ void Populations(benchmark::internal::Benchmark* b)
 } // namespace
 
 BENCHMARK(ValidateCaseFile)->Apply(Populations);
+BENCHMARK(ValidateWithCaseTable)->Apply(Populations);
 BENCHMARK(PlainCsvSplit)->Apply(Populations);
 BENCHMARK(ValidateFailingCells)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -37,21 +37,33 @@ def verdict(ok):
     return "met" if ok else "**missed**"
 
 
+def wall_and_cpu_ms(run):
+    unit = {"ns": 1e-6, "us": 1e-3, "ms": 1}[run["time_unit"]]
+    return run["real_time"] * unit, run["cpu_time"] * unit
+
+
 def print_validate(runs):
-    """ostrameda-validate against the plain CSV split of the same files, wall and CPU time."""
-    ms = {"ns": 1e-6, "us": 1e-3, "ms": 1}
+    """ostrameda-validate against the plain CSV split of the same files, wall and CPU time; the case
+    table against the tally alone."""
     print("| Cases | `ostrameda-validate`, wall / CPU | plain CSV split, wall / CPU | ratio (CPU) | per case (CPU) |"
           " Target | |")
     print("|---:|---:|---:|---:|---:|---|---|")
     for cases in (250_000, 500_000, 1_000_000):
-        ours, peer = find(runs, f"ValidateCaseFile/{cases}/"), find(runs, f"PlainCsvSplit/{cases}/")
-        wall, cpu = (ours[key] * ms[ours["time_unit"]] for key in ("real_time", "cpu_time"))
-        peer_wall, peer_cpu = (peer[key] * ms[peer["time_unit"]] for key in ("real_time", "cpu_time"))
+        wall, cpu = wall_and_cpu_ms(find(runs, f"ValidateCaseFile/{cases}/"))
+        peer_wall, peer_cpu = wall_and_cpu_ms(find(runs, f"PlainCsvSplit/{cases}/"))
         target = ("< 2 s", verdict(wall < 2000)) if cases == 1_000_000 else ("", "")
         print(f"| {cases:,} | {wall:.0f} / {cpu:.0f} ms | {peer_wall:.0f} / {peer_cpu:.0f} ms | {cpu / peer_cpu:.1f} x |"
               f" {cpu / cases * 1e6:.0f} ns | {target[0]} | {target[1]} |")
-    failing = find(runs, "ValidateFailingCells/10000/")
-    cpu = failing["cpu_time"] * ms[failing["time_unit"]]
+    print("\n| Cases | with the case table (`--cases`), wall / CPU | tally and report alone, wall / CPU |"
+          " ratio (CPU) | per case (CPU) | case table |")
+    print("|---:|---:|---:|---:|---:|---:|")
+    for cases in (250_000, 500_000, 1_000_000):
+        ours = find(runs, f"ValidateWithCaseTable/{cases}/")
+        wall, cpu = wall_and_cpu_ms(ours)
+        peer_wall, peer_cpu = wall_and_cpu_ms(find(runs, f"ValidateCaseFile/{cases}/"))
+        print(f"| {cases:,} | {wall:.0f} / {cpu:.0f} ms | {peer_wall:.0f} / {peer_cpu:.0f} ms | {cpu / peer_cpu:.2f} x |"
+              f" {cpu / cases * 1e6:.0f} ns | {ours['table_bytes'] / 1e6:.0f} MB |")
+    _, cpu = wall_and_cpu_ms(find(runs, "ValidateFailingCells/10000/"))
     print(f"\nCells that make the window fail: {cpu * 1e3 / 110_000:.1f} µs each (CPU; 10,000 cases of eleven).")
 
 

@@ -53,15 +53,15 @@ std::optional<TSex> ReadSex(std::string_view utf8)
     return std::nullopt;
 }
 
-std::variant<TCaseColumns, std::string> ReadCaseColumns(const std::vector<std::string>& names)
+std::variant<TCaseColumns, std::string> ReadCaseColumns(const std::vector<std::string>& names,
+                                                        bool sexRequired)
 {
     TCaseColumns columns;
-    std::optional<std::size_t> sex;
     std::vector<std::string> errors;
     for (std::size_t column = 0; column < names.size(); ++column) {
         const std::string folded = FoldCase(TrimBlanks(names[column]));
         if (IsOneOf(folded, {"sex"sv, "пол"sv})) {
-            Assign(sex, column, "столбец пола", errors);
+            Assign(columns.Sex, column, "столбец пола", errors);
         } else if (IsOneOf(folded, {"id"sv, "№"sv, "номер"sv})) {
             Assign(columns.Id, column, "столбец номера случая", errors);
         } else if (const std::optional<std::size_t> n = MeasurementOfName(folded)) {
@@ -72,7 +72,7 @@ std::variant<TCaseColumns, std::string> ReadCaseColumns(const std::vector<std::s
             columns.Ignored.push_back(column);
         }
     }
-    if (!sex)
+    if (!columns.Sex && sexRequired)
         errors.emplace_back("нет столбца пола: назовите его «пол» или «sex»");
     if (std::none_of(columns.Measurements.begin(), columns.Measurements.end(),
                      [](const std::optional<std::size_t>& c) { return c.has_value(); }))
@@ -84,6 +84,5 @@ std::variant<TCaseColumns, std::string> ReadCaseColumns(const std::vector<std::s
             explanation += "; " + errors[i];
         return explanation;
     }
-    columns.Sex = *sex;
     return columns;
 }

@@ -26,7 +26,8 @@ std::optional<TSex> ReadSex(std::string_view utf8);
 // Which column of a case file holds what; columns are counted from 0.
 struct TCaseColumns
 {
-    std::size_t Sex = 0;
+    // Always there when the sex column is required.
+    std::optional<std::size_t> Sex;
     std::optional<std::size_t> Id;
     // The column of measurement n at index n-1, where the file has it.
     std::array<std::optional<std::size_t>, MeasurementCount> Measurements{};
@@ -36,7 +37,8 @@ struct TCaseColumns
 
 // Reads the header's names (UTF-8): a sex column ("sex" or "пол"), an id column if any ("id", "№",
 // "номер"), measurement columns by number ("1" to "11") or by name as the main window shows it;
-// names in any case, blanks around ignored. A header without a sex column or without any
-// measurement column, or naming one of them twice, cannot be used: the result is then the
+// names in any case, blanks around ignored. A header without any measurement column, without a sex
+// column when sexRequired, or naming one of them twice, cannot be used: the result is then the
 // explanation, in Russian.
-std::variant<TCaseColumns, std::string> ReadCaseColumns(const std::vector<std::string>& names);
+std::variant<TCaseColumns, std::string> ReadCaseColumns(const std::vector<std::string>& names,
+                                                        bool sexRequired = true);

@@ -24,8 +24,9 @@ struct TFirstPlace
 class TCaseFileReader
 {
 public:
-    TCaseFileReader(std::istream& in, std::string_view name, std::ostream& problems, std::size_t chunkBytes)
-        : m_in(in), m_name(name), m_problems(problems), m_chunkBytes(chunkBytes)
+    TCaseFileReader(std::istream& in, std::string_view name, std::ostream& problems, TCaseSink* cases,
+                    std::size_t chunkBytes)
+        : m_in(in), m_name(name), m_problems(problems), m_cases(cases), m_chunkBytes(chunkBytes)
     {}
 
     TCaseFile Read();
@@ -36,6 +37,7 @@ private:
     bool ReadHeader(TCsvReader& reader);
     void ReadRecord(const TCsvRecord& record);
     void ReadCase(const TCsvRecord& record);
+    void RecalculateAsTheWindow(const TCsvRecord& record);
     void ReadMeasurements(const TCsvRecord& record, TSex sex, bool& measured);
     void SumUp();
 
@@ -59,9 +61,13 @@ private:
     std::istream& m_in;
     std::string m_name;
     std::ostream& m_problems;
+    TCaseSink* m_cases;
     std::size_t m_chunkBytes;
     TCaseFile m_file;
     TCaseColumns m_columns;
+    // The case being read, as the window's boxes would hold it and as it would show it.
+    TMeasurementTexts m_texts;
+    TCaseSheet m_sheet;
     std::vector<std::string> m_headerNames;
     TFirstPlace m_shortRecords;
     TFirstPlace m_commaCells;
@@ -96,6 +102,8 @@ TCaseFile TCaseFileReader::Read()
         m_file.Outcome = TCaseFileOutcome::cfHeaderUnusable;
         return reader.ReadFailed() ? Failed("строка 1") : m_file;
     }
+    if (m_cases)
+        m_cases->Begin(m_file.Encoding, m_file.Delimiter);
     TCsvRecord record;
     std::uint64_t lastLine = 1;
     while (reader.Next(record)) {
@@ -142,12 +150,16 @@ bool TCaseFileReader::ReadHeader(TCsvReader& reader)
     }
     for (std::size_t column = 0; column < header.FieldCount(); ++column)
         m_headerNames.push_back(CellToUtf8(header.Field(column), m_file.Encoding));
-    std::variant<TCaseColumns, std::string> columns = ReadCaseColumns(m_headerNames);
+    std::variant<TCaseColumns, std::string> columns = ReadCaseColumns(m_headerNames, m_cases == nullptr);
     if (const std::string* explanation = std::get_if<std::string>(&columns)) {
         Report("строка 1", *explanation);
         return false;
     }
     m_columns = std::get<TCaseColumns>(std::move(columns));
+    m_file.HasSexColumn = m_columns.Sex.has_value();
+    if (!m_file.HasSexColumn)
+        Report("строка 1", "нет столбца пола: случаи идут только в таблицу случаев, показатели по полу не "
+                           "подсчитываются");
     if (!m_columns.Ignored.empty()) {
         std::string ignored;
         for (const std::size_t column : m_columns.Ignored)
@@ -189,6 +201,7 @@ void TCaseFileReader::ReadRecord(const TCsvRecord& record)
 
 void TCaseFileReader::ReadCase(const TCsvRecord& record)
 {
+    ++m_file.Lines.Cases;
     const std::size_t columns = m_headerNames.size();
     if (record.FieldCount() < columns && m_shortRecords.Count++ == 0) {
         m_shortRecords.Where = Line(record);
@@ -203,14 +216,21 @@ void TCaseFileReader::ReadCase(const TCsvRecord& record)
         }
     }
 
-    const std::string_view sexCell = Cell(record, m_columns.Sex);
+    RecalculateAsTheWindow(record);
+    if (!m_columns.Sex) {
+        // Said once, for the header: the case goes to the case table only.
+        ++m_file.Lines.LeftOut;
+        return;
+    }
+    const std::size_t sexColumn = *m_columns.Sex;
+    const std::string_view sexCell = Cell(record, sexColumn);
     if (IsBlank(sexCell)) {
-        LeaveOut(Line(record) + ", " + Column(m_columns.Sex), "пол не указан");
+        LeaveOut(Line(record) + ", " + Column(sexColumn), "пол не указан");
         return;
     }
     const std::optional<TSex> sex = ReadSex(CellToUtf8(sexCell, m_file.Encoding));
     if (!sex) {
-        LeaveOut(Line(record) + ", " + Column(m_columns.Sex),
+        LeaveOut(Line(record) + ", " + Column(sexColumn),
                  "пол " + Shown(sexCell) + " не распознан (нужно М или Ж)");
         return;
     }
@@ -221,6 +241,21 @@ void TCaseFileReader::ReadCase(const TCsvRecord& record)
         return;
     }
     ++m_file.Lines.Used;
+    m_file.WholeCases.Add(*sex, m_sheet);
+}
+
+void TCaseFileReader::RecalculateAsTheWindow(const TCsvRecord& record)
+{
+    for (std::size_t n = 0; n < MeasurementCount; ++n) {
+        const std::optional<std::size_t>& column = m_columns.Measurements[n];
+        m_texts[n].assign(column ? Cell(record, *column) : std::string_view());
+    }
+    RecalculateCase(m_texts, m_sheet);
+    if (!m_cases)
+        return;
+    const std::string_view id = m_columns.Id ? Cell(record, *m_columns.Id) : std::string_view();
+    const std::string_view sex = m_columns.Sex ? Cell(record, *m_columns.Sex) : std::string_view();
+    m_cases->Case({record.FirstLine, IsBlank(id) ? std::string_view() : id, sex, m_texts, m_sheet});
 }
 
 void TCaseFileReader::ReadMeasurements(const TCsvRecord& record, TSex sex, bool& measured)
@@ -236,6 +271,13 @@ void TCaseFileReader::ReadMeasurements(const TCsvRecord& record, TSex sex, bool&
             m_commaCells.Where = Line(record) + ", " + Column(column);
             m_commaCells.Text = Shown(cell);
         }
+        if (m_sheet.Complete()) {
+            // The very verdict the window shows for this text: the same conversion and classification.
+            m_file.Tally.Add(n, sex, m_sheet.Verdicts[n]);
+            measured = true;
+            continue;
+        }
+        // The window fails on some text of the case: each of its texts is tried on its own.
         try {
             m_file.Tally.Add(n, sex, ClassifyMeasurement(ParseMeasurement(cell), ReferenceTable[n]));
             measured = true;
@@ -298,8 +340,8 @@ std::string TCaseFileReader::Column(std::size_t column) const
 
 } // namespace
 
-TCaseFile ReadCaseFile(std::istream& in, std::string_view name, std::ostream& problems,
+TCaseFile ReadCaseFile(std::istream& in, std::string_view name, std::ostream& problems, TCaseSink* cases,
                        std::size_t chunkBytes)
 {
-    return TCaseFileReader(in, name, problems, chunkBytes).Read();
+    return TCaseFileReader(in, name, problems, cases, chunkBytes).Read();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "CaseSheet.h"
 #include "CellText.h"
 #include "CsvReader.h"
 #include "VerdictTally.h"
+#include "WholeCaseTally.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,13 +22,17 @@ struct TLineCounts
     std::uint64_t LeftOut = 0;
     // Records with nothing in them (an empty line, or delimiters only).
     std::uint64_t Empty = 0;
+    // Records read as cases: all but the empty ones and those too long or with a quote left open.
+    // Each is one line of the case table.
+    std::uint64_t Cases = 0;
 };
 
 enum class TCaseFileOutcome
 {
     // The header named its columns and every record was read; the tally holds what they gave.
     cfRead,
-    // The file is empty, or its first record names no sex or no measurement column.
+    // The file is empty, or its first record names no measurement column, or no sex column when
+    // one is required.
     cfHeaderUnusable,
     // The stream failed before its end.
     cfReadFailed,
@@ -39,17 +45,48 @@ struct TCaseFile
     // teWindows1251: the first line that is not UTF-8.
     std::uint64_t FirstNonUtf8Line = 0;
     char Delimiter = ';';
+    // Without a sex column (allowed only when the cases go to a case table) no case is tallied.
+    bool HasSexColumn = true;
     TVerdictTally Tally;
+    TWholeCaseTally WholeCases;
     TLineCounts Lines;
+};
+
+// A record read as a case: its cells as the file holds them (bytes of the file's encoding), and
+// what the main window shows for its measurement texts.
+struct TCaseRow
+{
+    // The line of the file, from 1, on which the record begins.
+    std::uint64_t Line;
+    // The id cell, empty when the file has no id column or the cell is blank.
+    std::string_view Id;
+    // The sex cell, empty when the file has no sex column.
+    std::string_view Sex;
+    // The texts of the window's eleven boxes: the measurement cells, empty where the file has none.
+    const TMeasurementTexts& Texts;
+    const TCaseSheet& Sheet;
+};
+
+// Receives the records read as cases, in the order of the file.
+class TCaseSink
+{
+public:
+    virtual ~TCaseSink() = default;
+    // Called once the header has been read and found usable, before the first case.
+    virtual void Begin(TTextEncoding encoding, char delimiter) = 0;
+    virtual void Case(const TCaseRow& row) = 0;
 };
 
 // Reads a table of cases of known sex and classifies every measurement cell as the main window
 // classifies the same text typed into its box (ParseMeasurement, then ClassifyMeasurement with the
 // measurement's row of ReferenceTable). An empty cell is not measured; a cell that makes the
-// conversion or the classification fail is reported and not measured either.
+// conversion or the classification fail is reported and not measured either. Each case is also
+// recomputed whole as the window recomputes its sheet (RecalculateCase), for the figures of whole
+// cases and for `cases`.
 //
-// The stream must be seekable: it is read once for its encoding, then again for its records, in
-// chunks of chunkBytes. Problems and warnings go to `problems`, one a line, each beginning with
-// `name` and the line of the file (and the column) it concerns.
+// With `cases`, every record read as a case goes to it, whatever its sex cell holds, and the
+// header may lack a sex column. The stream must be seekable: it is read once for its encoding,
+// then again for its records, in chunks of chunkBytes. Problems and warnings go to `problems`,
+// one a line, each beginning with `name` and the line of the file (and the column) it concerns.
 TCaseFile ReadCaseFile(std::istream& in, std::string_view name, std::ostream& problems,
-                       std::size_t chunkBytes = ReadChunkBytes);
+                       TCaseSink* cases = nullptr, std::size_t chunkBytes = ReadChunkBytes);

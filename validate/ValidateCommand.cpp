@@ -1,8 +1,10 @@
 #include "ValidateCommand.h"
 
 #include "CaseFile.h"
+#include "CaseTable.h"
 #include "ResultsCsv.h"
 #include "ValidationReport.h"
+#include "WholeFile.h"
 
 #include <fstream>
 #include <optional>
@@ -15,7 +17,12 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view ProgramName = "ostrameda-validate";
-constexpr std::string_view Usage = "использование: ostrameda-validate CASES.csv [--csv RESULTS.csv]\n";
+constexpr std::string_view Usage =
+    "использование: ostrameda-validate CASES.csv [--csv RESULTS.csv] [--cases OUT.csv]\n";
+
+// What each output file is called in messages.
+constexpr std::string_view ResultsFile = "файл результатов";
+constexpr std::string_view CaseTableFile = "таблицу случаев";
 
 enum class TRequest
 {
@@ -29,6 +36,7 @@ struct TArguments
     TRequest Request = TRequest::rqRun;
     fs::path Cases;
     std::optional<fs::path> Results;
+    std::optional<fs::path> CaseTable;
     // Why the arguments cannot be used; empty when they can.
     std::string Error;
 };
@@ -62,14 +70,16 @@ TArguments ParseArguments(std::span<const fs::path> arguments)
         } else if (text == "--version") {
             parsed.Request = TRequest::rqVersion;
             return parsed;
-        } else if (text != "--csv") {
+        } else if (text != "--csv" && text != "--cases") {
             parsed.Error = "неизвестный параметр «" + text + "»";
-        } else if (parsed.Results) {
-            parsed.Error = "--csv указан дважды";
+        } else if (std::optional<fs::path>& output = text == "--csv" ? parsed.Results : parsed.CaseTable;
+                   output) {
+            parsed.Error = text + " указан дважды";
         } else if (i + 1 == arguments.size()) {
-            parsed.Error = "после --csv нужно имя файла результатов";
+            parsed.Error =
+                "после " + text + " нужно имя файла " + (text == "--csv" ? "результатов" : "таблицы случаев");
         } else {
-            parsed.Results = arguments[++i];
+            output = arguments[++i];
         }
     }
     if (!parsed.Error.empty())
@@ -100,6 +110,29 @@ std::optional<std::string> WhyUnreadable(const fs::path& path)
     return std::nullopt;
 }
 
+// Why an output file cannot be written where it is asked for; nullopt when nothing speaks against it.
+std::optional<std::string> WhyNotWritable(const fs::path& output, const fs::path& cases)
+{
+    std::error_code ignored;
+    if (fs::equivalent(cases, output, ignored))
+        return "это сам файл случаев, а он только читается";
+    // A file that is there is replaced whole, which only a regular file may be.
+    const fs::file_status status = fs::status(output, ignored);
+    if (fs::is_directory(status))
+        return "это папка, а не файл";
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        return "это не обычный файл (канал, устройство или сокет)";
+    return std::nullopt;
+}
+
+bool SameFile(const fs::path& one, const fs::path& other)
+{
+    std::error_code ignored;
+    return fs::equivalent(one, other, ignored) ||
+           fs::weakly_canonical(fs::absolute(one, ignored), ignored) ==
+               fs::weakly_canonical(fs::absolute(other, ignored), ignored);
+}
+
 int Refuse(std::ostream& err, const std::string& what)
 {
     err << std::string(ProgramName) + ": " + what + "\n";
@@ -117,6 +150,8 @@ int RunValidateCommand(std::span<const fs::path> arguments, std::ostream& out, s
                "и пола — сколько случаев получили ДМ, ВМ, НП, ДЖ, ВЖ или ничего, доли ошибок с 95 % "
                "интервалами.\n"
                "  --csv RESULTS.csv  записать счётчики таблицей CSV для других программ\n"
+               "  --cases OUT.csv    записать для каждого случая его показатели и счётчики, как их\n"
+               "                     показывает окно программы (таблица CSV в кодировке файла случаев)\n"
                "Подробнее: man ostrameda-validate\n";
         return ExitCasesUsed;
     }
@@ -132,31 +167,54 @@ int RunValidateCommand(std::span<const fs::path> arguments, std::ostream& out, s
     const std::string name = Shown(parsed.Cases);
     if (const std::optional<std::string> why = WhyUnreadable(parsed.Cases))
         return Refuse(err, name + ": " + *why);
-    if (std::error_code ignored; parsed.Results && fs::equivalent(parsed.Cases, *parsed.Results, ignored))
-        return Refuse(err, Shown(*parsed.Results) + ": это сам файл случаев, а он только читается");
+    for (const auto& [output, what] :
+         {std::pair{parsed.Results, ResultsFile}, std::pair{parsed.CaseTable, CaseTableFile}}) {
+        if (!output)
+            continue;
+        if (const std::optional<std::string> why = WhyNotWritable(*output, parsed.Cases))
+            return Refuse(err, Shown(*output) + ": не удаётся записать " + std::string(what) + ": " + *why);
+    }
+    if (parsed.Results && parsed.CaseTable && SameFile(*parsed.Results, *parsed.CaseTable))
+        return Refuse(err,
+                      Shown(*parsed.CaseTable) + ": в один файл не записать и результаты, и таблицу случаев");
     std::ifstream in(parsed.Cases, std::ios::binary);
     if (!in)
         return Refuse(err, name + ": не удаётся открыть для чтения");
 
-    const TCaseFile file = ReadCaseFile(in, name, err);
+    // The case table is written while the cases are read, and takes its name only once all is well.
+    std::optional<TWholeFile> caseTable;
+    std::optional<TCaseTableWriter> caseRows;
+    if (parsed.CaseTable) {
+        caseTable.emplace(*parsed.CaseTable);
+        if (!caseTable->IsOpen())
+            return Refuse(err,
+                          Shown(*parsed.CaseTable) + ": не удаётся записать " + std::string(CaseTableFile));
+        caseRows.emplace(caseTable->Stream());
+    }
+    const TCaseFile file = ReadCaseFile(in, name, err, caseRows ? &*caseRows : nullptr);
     if (file.Outcome == TCaseFileOutcome::cfReadFailed)
         return ExitUsageOrUnreadable;
     if (file.Outcome == TCaseFileOutcome::cfHeaderUnusable)
         return ExitNoCaseUsed;
     WriteValidationReport(file, name, out);
-    out.flush();
 
+    if (caseTable) {
+        if (!caseTable->Commit())
+            return Refuse(err,
+                          Shown(*parsed.CaseTable) + ": не удаётся записать " + std::string(CaseTableFile));
+        out << "\nТаблица случаев: " << Shown(*parsed.CaseTable) << " (случаев: " << caseRows->Rows()
+            << ").\n";
+    }
+    out.flush();
     if (parsed.Results) {
-        std::ofstream results(*parsed.Results, std::ios::binary | std::ios::trunc);
-        if (results)
-            WriteResultsCsv(file.Tally, results);
-        results.close();
-        if (!results)
-            return Refuse(err, Shown(*parsed.Results) + ": не удаётся записать файл результатов");
+        TWholeFile results(*parsed.Results);
+        if (results.IsOpen())
+            WriteResultsCsv(file.Tally, file.WholeCases, results.Stream());
+        if (!results.Commit())
+            return Refuse(err, Shown(*parsed.Results) + ": не удаётся записать " + std::string(ResultsFile));
     }
-    if (file.Lines.Used == 0) {
+    if (file.Lines.Used == 0 && file.HasSexColumn)
         err << std::string(ProgramName) + ": " + name + ": ни один случай не учтён\n";
-        return ExitNoCaseUsed;
-    }
-    return ExitCasesUsed;
+    const bool anyCaseWritten = caseRows && caseRows->Rows() > 0;
+    return file.Lines.Used > 0 || anyCaseWritten ? ExitCasesUsed : ExitNoCaseUsed;
 }

@@ -38,12 +38,43 @@ std::string Proportion(TProportion proportion)
            Percent(static_cast<double>(proportion.Count) / static_cast<double>(proportion.Total)) + " %";
 }
 
+std::string WithInterval(TProportion proportion)
+{
+    const TInterval interval = WilsonInterval(proportion);
+    return Proportion(proportion) + " (95 % ДИ " + Percent(interval.Low) + "–" + Percent(interval.High) +
+           " %)";
+}
+
 std::string ErrorRate(TProportion errors, std::string_view noneGiven)
 {
-    if (errors.Total == 0)
-        return std::string(noneGiven);
-    const TInterval interval = WilsonInterval(errors);
-    return Proportion(errors) + " (95 % ДИ " + Percent(interval.Low) + "–" + Percent(interval.High) + " %)";
+    return errors.Total == 0 ? std::string(noneGiven) : WithInterval(errors);
+}
+
+// How the counts of whole cases fall for each true sex, each share with its interval.
+void WriteWholeCases(const TWholeCaseTally& tally, std::ostream& out)
+{
+    out << "\nСлучаи целиком (счётчики показателей каждого случая, как их показывает окно программы)\n";
+    for (const TSex sex : {TSex::sxMale, TSex::sxFemale}) {
+        const TWholeCaseRow& row = tally.Row(sex);
+        const bool male = sex == TSex::sxMale;
+        out << (male ? "  мужчины" : "  женщины") << ", случаев: " << row.Cases << '\n';
+        if (row.Cases == 0)
+            continue;
+        const auto share = [&](std::uint64_t count) {
+            return WithInterval({count, row.Cases});
+        };
+        out << "    мужских показателей (ДМ + ВМ) больше, чем женских (ДЖ + ВЖ): " << share(row.MoreMaleType)
+            << '\n';
+        out << "    поровну: " << share(row.AsMany) << '\n';
+        out << "    женских больше, чем мужских: " << share(row.MoreFemaleType) << '\n';
+        out << (male ? "    хотя бы один ДЖ" : "    хотя бы один ДМ")
+            << " (достоверный показатель другого пола): " << share(row.DefiniteAgainstSex) << '\n';
+    }
+    out << "  Не вошли случаи, на которых окно программы показало бы ошибку: мужчин "
+        << tally.Row(TSex::sxMale).WindowFailed << ", женщин " << tally.Row(TSex::sxFemale).WindowFailed
+        << ".\n";
+    out << "  Это описание случаев файла, а не заключение эксперта: пол случая по его счётчикам программа не "
+           "определяет.\n";
 }
 
 class TReportWriter
@@ -109,12 +140,17 @@ void WriteValidationReport(const TCaseFile& file, std::string_view name, std::os
                 : "Windows-1251: строка " + std::to_string(file.FirstNonUtf8Line) + " не в UTF-8")
         << ", разделитель " << DelimiterName(file.Delimiter) << ")\n";
 
-    TReportWriter writer(file, out);
-    for (std::size_t n = 0; n < MeasurementCount; ++n)
-        writer.Section(std::to_string(n + 1) + ". " + std::string(MeasurementNames[n]),
-                       file.Tally.Row(n, TSex::sxMale), file.Tally.Row(n, TSex::sxFemale));
-    writer.Section("Все размеры вместе (каждый измеренный размер случая считается отдельно)",
-                   file.Tally.Pooled(TSex::sxMale), file.Tally.Pooled(TSex::sxFemale));
+    if (file.HasSexColumn) {
+        TReportWriter writer(file, out);
+        for (std::size_t n = 0; n < MeasurementCount; ++n)
+            writer.Section(std::to_string(n + 1) + ". " + std::string(MeasurementNames[n]),
+                           file.Tally.Row(n, TSex::sxMale), file.Tally.Row(n, TSex::sxFemale));
+        writer.Section("Все размеры вместе (каждый измеренный размер случая считается отдельно)",
+                       file.Tally.Pooled(TSex::sxMale), file.Tally.Pooled(TSex::sxFemale));
+        WriteWholeCases(file.WholeCases, out);
+    } else {
+        out << "\nВ таблице нет столбца пола: показатели по полу не подсчитаны.\n";
+    }
 
     const TLineCounts& lines = file.Lines;
     out << "\nСтрок после заголовка: " << lines.Read << "; учтено случаев: " << lines.Used

@@ -43,6 +43,7 @@ deb=$(realpath "$1")
 work=$(realpath -m "$2")
 tests=$(cd "$(dirname "$0")/.." && pwd)
 sample_cases=$tests/data/validate/bureau-cases.csv
+sample_table=${sample_cases%.csv}-table.csv
 [ -f "$deb" ] || fail "no package $deb"
 export PATH="$PATH:/usr/sbin:/sbin"
 for tool in debootstrap chroot wget Xvfb xauth mcookie xdotool xwininfo xclip import convert pdftotext flock \
@@ -354,17 +355,19 @@ prove() {
     echo "   ldd: every library of the programs and of the Qt plugins found"
 
     # ostrameda-validate reads the hand-worked sample table: exit 0, its figures, the results
-    # file exactly in its form.
+    # file exactly in its form (today's 22 rows first, the figures of whole cases after them), the
+    # case table byte for byte the hand-written one.
     cp "$sample_cases" "$root/tmp/bureau-cases.csv"
     local validated=0
-    in_root /usr/bin/ostrameda-validate /tmp/bureau-cases.csv --csv /tmp/results.csv \
+    in_root /usr/bin/ostrameda-validate /tmp/bureau-cases.csv --csv /tmp/results.csv --cases /tmp/table.csv \
         >"$out/validate.report" 2>"$out/validate.problems" || validated=$?
     [ "$validated" -eq 0 ] || fail "$mode: ostrameda-validate exited with $validated: $(cat "$out/validate.problems")"
     grep -q '^Строк после заголовка: 18; учтено случаев: 15; не учтено строк: 2; пустых строк: 1\.$' \
         "$out/validate.report" || fail "$mode: ostrameda-validate did not report the sample's line figures"
     [ "$(head -2 "$root/tmp/results.csv")" = $'measurement,sex,cases,dm,pm,u,df,pf,none\n1,M,7,3,1,1,1,1,0' ] &&
-        [ "$(wc -l <"$root/tmp/results.csv")" -eq 23 ] || fail "$mode: ostrameda-validate wrote unexpected results"
-    rm -f "$root/tmp/bureau-cases.csv" "$root/tmp/results.csv"
+        [ "$(wc -l <"$root/tmp/results.csv")" -eq 35 ] || fail "$mode: ostrameda-validate wrote unexpected results"
+    cmp -s "$root/tmp/table.csv" "$sample_table" || fail "$mode: ostrameda-validate wrote an unexpected case table"
+    rm -f "$root/tmp/bureau-cases.csv" "$root/tmp/results.csv" "$root/tmp/table.csv"
     echo "   ostrameda-validate: the sample table read as expected"
 
     # The administrator's settings, from the package's example, as its first lines tell.

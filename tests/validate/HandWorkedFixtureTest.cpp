@@ -7,10 +7,17 @@
 //            7 ДМ ДМ (116,5 reads as 116) —
 //   females  8 ДЖ ДЖ ДЖ, 9 ДЖ ДЖ ДЖ, 10 ВЖ ВЖ ВЖ, 11 НП НП НП, 12 ВМ ВМ ВМ, 13 ДМ ДМ ДМ,
 //            14 — ДЖ (+NAN fails), 15 none none none (0, abc, 1000)
-//   left out 16 (sex Н), 17 (no measurement); one empty line.
+//   left out 16 (sex Н; НП ВЖ НП), 17 (no measurement); one empty line.
+// Whole cases, by ДМ + ВМ against ДЖ + ВЖ: males 1, 2, 3, 7 more male-type, 4 as many, 5 and 6
+// more female-type, 6 with a ДЖ; females 12 and 13 more male-type, 11 and 15 as many, 8, 9 and 10
+// more female-type, 13 with a ДМ; 14 makes the window fail (+NAN), so it has no counts.
+// The case table (tests/data/validate/bureau-cases-table.csv, and its Windows-1251 form made from
+// it by iconv) was written by hand from these verdicts.
 // Wilson intervals at z = 1.96: 2/7 8.2–64.1 %, 2/4 15.0–85.0 %, 2/8 7.1–59.1 %, 1/4 4.6–69.9 %,
-// 2/6 9.7–70.0 %, 6/21 13.8–50.0 %, 5/12 19.3–68.0 %.
+// 2/6 9.7–70.0 %, 6/21 13.8–50.0 %, 5/12 19.3–68.0 %, 1/7 2.6–51.3 %, 3/7 15.8–75.0 %,
+// 4/7 25.0–84.2 %.
 #include "CaseFile.h"
+#include "CaseTable.h"
 #include "InputFormat.h"
 #include "ResultsCsv.h"
 #include "ValidationReport.h"
@@ -25,10 +32,15 @@
 
 namespace {
 
+std::string DataFile(const std::string& name)
+{
+    std::ifstream in(OSTRAMEDA_TESTDATA "/validate/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 std::string FixtureText()
 {
-    std::ifstream in(OSTRAMEDA_TESTDATA "/validate/bureau-cases.csv", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return DataFile("bureau-cases.csv");
 }
 
 const std::string ExpectedResults = "measurement,sex,cases,dm,pm,u,df,pf,none\n"
@@ -53,7 +65,19 @@ const std::string ExpectedResults = "measurement,sex,cases,dm,pm,u,df,pf,none\n"
                                     "10,M,0,0,0,0,0,0,0\n"
                                     "10,F,0,0,0,0,0,0,0\n"
                                     "11,M,6,2,1,1,1,1,0\n"
-                                    "11,F,7,1,1,1,2,1,1\n";
+                                    "11,F,7,1,1,1,2,1,1\n"
+                                    "case_all,M,7,,,,,,\n"
+                                    "case_all,F,7,,,,,,\n"
+                                    "case_more_male_type,M,4,,,,,,\n"
+                                    "case_more_male_type,F,2,,,,,,\n"
+                                    "case_as_many,M,1,,,,,,\n"
+                                    "case_as_many,F,2,,,,,,\n"
+                                    "case_more_female_type,M,2,,,,,,\n"
+                                    "case_more_female_type,F,3,,,,,,\n"
+                                    "case_definite_against_sex,M,1,,,,,,\n"
+                                    "case_definite_against_sex,F,1,,,,,,\n"
+                                    "case_window_error,M,0,,,,,,\n"
+                                    "case_window_error,F,1,,,,,,\n";
 
 const std::string ExpectedProblems =
     "cases.csv: строка 1: не учитываются столбцы: столбец 6 «Примечание»\n"
@@ -71,6 +95,7 @@ struct TFixtureForm
     const char* Name;
     std::string Text;
     TTextEncoding Encoding;
+    std::string CaseTable;
 };
 
 void PrintTo(const TFixtureForm& form, std::ostream* os)
@@ -84,11 +109,13 @@ protected:
     HandWorkedFixture()
     {
         std::istringstream in(GetParam().Text);
-        m_file = ReadCaseFile(in, "cases.csv", m_problems);
+        m_file = ReadCaseFile(in, "cases.csv", m_problems, &m_caseRows);
     }
 
     TCaseFile m_file;
     std::ostringstream m_problems;
+    std::ostringstream m_caseTable;
+    TCaseTableWriter m_caseRows{m_caseTable};
 };
 
 TEST_P(HandWorkedFixture, CountsAreTheHandCountedOnes)
@@ -96,12 +123,19 @@ TEST_P(HandWorkedFixture, CountsAreTheHandCountedOnes)
     EXPECT_EQ(m_file.Outcome, TCaseFileOutcome::cfRead);
     EXPECT_EQ(m_file.Encoding, GetParam().Encoding);
     std::ostringstream results;
-    WriteResultsCsv(m_file.Tally, results);
+    WriteResultsCsv(m_file.Tally, m_file.WholeCases, results);
     EXPECT_EQ(results.str(), ExpectedResults);
     EXPECT_EQ(m_file.Lines.Read, 18U);
     EXPECT_EQ(m_file.Lines.Used, 15U);
     EXPECT_EQ(m_file.Lines.LeftOut, 2U);
     EXPECT_EQ(m_file.Lines.Empty, 1U);
+    EXPECT_EQ(m_file.Lines.Cases, 17U);
+}
+
+TEST_P(HandWorkedFixture, CaseTableIsTheHandWrittenOne)
+{
+    EXPECT_EQ(m_caseTable.str(), GetParam().CaseTable);
+    EXPECT_EQ(m_caseRows.Rows(), 17U);
 }
 
 TEST_P(HandWorkedFixture, EveryProblemNamesItsLineAndColumn)
@@ -169,6 +203,28 @@ TEST_P(HandWorkedFixture, ReportShowsTheHandWorkedRates)
                   "  Ошибки вероятных показателей (ВЖ у мужчин, ВМ у женщин): 5 из 12 = 41,7 % (95 % ДИ "
                   "19,3–68,0 %)\n"
                   "  Доля НП: 6 из 42 = 14,3 %\n");
+    const std::string wholeCases =
+        "Случаи целиком (счётчики показателей каждого случая, как их показывает окно программы)";
+    EXPECT_EQ(Section(report, wholeCases),
+              wholeCases +
+                  "\n"
+                  "  мужчины, случаев: 7\n"
+                  "    мужских показателей (ДМ + ВМ) больше, чем женских (ДЖ + ВЖ): 4 из 7 = 57,1 % (95 % ДИ "
+                  "25,0–84,2 %)\n"
+                  "    поровну: 1 из 7 = 14,3 % (95 % ДИ 2,6–51,3 %)\n"
+                  "    женских больше, чем мужских: 2 из 7 = 28,6 % (95 % ДИ 8,2–64,1 %)\n"
+                  "    хотя бы один ДЖ (достоверный показатель другого пола): 1 из 7 = 14,3 % (95 % ДИ "
+                  "2,6–51,3 %)\n"
+                  "  женщины, случаев: 7\n"
+                  "    мужских показателей (ДМ + ВМ) больше, чем женских (ДЖ + ВЖ): 2 из 7 = 28,6 % (95 % ДИ "
+                  "8,2–64,1 %)\n"
+                  "    поровну: 2 из 7 = 28,6 % (95 % ДИ 8,2–64,1 %)\n"
+                  "    женских больше, чем мужских: 3 из 7 = 42,9 % (95 % ДИ 15,8–75,0 %)\n"
+                  "    хотя бы один ДМ (достоверный показатель другого пола): 1 из 7 = 14,3 % (95 % ДИ "
+                  "2,6–51,3 %)\n"
+                  "  Не вошли случаи, на которых окно программы показало бы ошибку: мужчин 0, женщин 1.\n"
+                  "  Это описание случаев файла, а не заключение эксперта: пол случая по его счётчикам "
+                  "программа не определяет.\n");
     EXPECT_NE(report.find(
                   "\nСтрок после заголовка: 18; учтено случаев: 15; не учтено строк: 2; пустых строк: 1.\n"),
               std::string::npos);
@@ -176,9 +232,10 @@ TEST_P(HandWorkedFixture, ReportShowsTheHandWorkedRates)
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, HandWorkedFixture,
-    testing::Values(TFixtureForm{"AsSaved", FixtureText(), TTextEncoding::teUtf8},
+    testing::Values(TFixtureForm{"AsSaved", FixtureText(), TTextEncoding::teUtf8,
+                                 DataFile("bureau-cases-table.csv")},
                     TFixtureForm{"Windows1251", ToWindows1251(FixtureText().substr(Utf8ByteOrderMark.size())),
-                                 TTextEncoding::teWindows1251}),
+                                 TTextEncoding::teWindows1251, DataFile("bureau-cases-table-1251.csv")}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(HandWorkedFixture, ReportNamesFileEncodingAndDelimiter)

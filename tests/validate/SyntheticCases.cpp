@@ -49,7 +49,7 @@ TSyntheticCase TSyntheticCases::Next(std::vector<std::string>& cells)
     generated.Sex = DrawSex(cells[SexColumn]);
     for (std::size_t n = 0; n < MeasurementCount; ++n) {
         const std::size_t column = n + (n < 5 ? 1 : 2);
-        generated.Tenths[n] = DrawMeasurement(n, generated.Sex, cells[column]);
+        generated.Tenths[n] = DrawMeasurement(n, generated, cells[column]);
     }
     return generated;
 }
@@ -68,17 +68,19 @@ std::optional<TSex> TSyntheticCases::DrawSex(std::string& cell)
     return male ? TSex::sxMale : TSex::sxFemale;
 }
 
-std::optional<std::int64_t> TSyntheticCases::DrawMeasurement(std::size_t measurement, std::optional<TSex> sex,
-                                                             std::string& cell)
+std::optional<std::int64_t> TSyntheticCases::DrawMeasurement(std::size_t measurement,
+                                                             TSyntheticCase& generated, std::string& cell)
 {
     // Two cells in a thousand make the window fail, as a slip of the hand would.
     if (Below(1000) < 2) {
-        cell = Below(2) == 0 ? "+NAN" : "2e4932";
+        const bool notANumber = Below(2) == 0;
+        cell = notANumber ? "+NAN" : "2e4932";
+        (notANumber ? generated.NotANumber : generated.Overflow) = true;
         return std::nullopt;
     }
     if (Below(100) < 8)
         return std::nullopt;
-    const std::int64_t tenths = DrawTenths(measurement, sex);
+    const std::int64_t tenths = DrawTenths(measurement, generated.Sex);
     const std::string plain = tenths % 10 == 0 ? std::to_string(tenths / 10) : Decimal(tenths, '.');
     switch (Below(20)) {
     case 0:

@@ -19,6 +19,10 @@ struct TSyntheticCase
     // number, so the expected verdicts need no floating point); nullopt where the cell is empty or
     // makes the window fail.
     std::array<std::optional<std::int64_t>, MeasurementCount> Tenths{};
+    // Some cell makes the window fail: an overflowing number (in conversion), a +NAN (in
+    // classification).
+    bool Overflow = false;
+    bool NotANumber = false;
 };
 
 // A reproducible population of cases in the forms a spreadsheet export takes: sex spelt every
@@ -40,7 +44,7 @@ public:
 private:
     std::uint32_t Below(std::size_t bound) { return static_cast<std::uint32_t>(m_random() % bound); }
     std::optional<TSex> DrawSex(std::string& cell);
-    std::optional<std::int64_t> DrawMeasurement(std::size_t measurement, std::optional<TSex> sex,
+    std::optional<std::int64_t> DrawMeasurement(std::size_t measurement, TSyntheticCase& generated,
                                                 std::string& cell);
     std::int64_t DrawTenths(std::size_t measurement, std::optional<TSex> sex);
 

@@ -104,7 +104,8 @@ installed_as_staged() {
     [ -z "$extra" ] || fail "files installed beyond the build's: $extra"
 }
 
-# use_installed_program SHORTCUT: the installed ostrameda-validate reads the sample table; the
+# use_installed_program SHORTCUT: the installed ostrameda-validate reads the sample table and
+# writes the hand-worked results and case table; the
 # program, started from its Start-menu shortcut (a Windows path) with the settings of
 # put_settings, shows its window with the designed caption and client area and the expert names;
 # "168" in Edit1 shows "     ДМ" in Edit12; "+NAN" shows the failure display; ПЕЧАТЬ opens the
@@ -115,10 +116,13 @@ use_installed_program() {
     step "ostrameda-validate, installed beside it, on the sample table"
     cp "$root/tests/data/validate/bureau-cases.csv" "$work/cases.csv"
     "${wine[@]}" 'C:\Program Files\Ostrameda\ostrameda-validate.exe' "$(windows_path "$work/cases.csv")" \
-        --csv "$(windows_path "$work/results.csv")" >"$work/validate.report" 2>"$work/validate.problems" ||
+        --csv "$(windows_path "$work/results.csv")" --cases "$(windows_path "$work/table.csv")" \
+        >"$work/validate.report" 2>"$work/validate.problems" ||
         fail "ostrameda-validate failed: $(cat "$work/validate.problems")"
     [ "$(head -2 "$work/results.csv")" = $'measurement,sex,cases,dm,pm,u,df,pf,none\n1,M,7,3,1,1,1,1,0' ] &&
-        [ "$(wc -l <"$work/results.csv")" -eq 23 ] || fail "ostrameda-validate wrote unexpected results"
+        [ "$(wc -l <"$work/results.csv")" -eq 35 ] || fail "ostrameda-validate wrote unexpected results"
+    cmp -s "$work/table.csv" "$root/tests/data/validate/bureau-cases-table.csv" ||
+        fail "ostrameda-validate wrote an unexpected case table"
 
     step "the program started from its shortcut"
     # The shell opens the shortcut and returns; the program's exit code is taken from outside below.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CaseFile.h"
+
+#include <array>
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+// Writes each case as the main window shows it, one line a case in the order of the file, in the
+// input's own form: its encoding (Windows-1251 stays Windows-1251, UTF-8 gets a byte order mark),
+// its delimiter, CR LF line ends, a field quoted where CSV needs it (a delimiter, a quote or a line
+// break in it). The columns: № (the id, or the line of the file when there is none), Пол (the sex
+// cell as it stands), then for each measurement n «Размер n» (the cell as it stands) and
+// «Показатель n» (the verdict's two letters, or empty), the counts ДМ, ВМ, НП, ДЖ, ВЖ and
+// «Примечание» (the failure display's text, in which case verdicts and counts stay empty).
+class TCaseTableWriter final : public TCaseSink
+{
+public:
+    explicit TCaseTableWriter(std::ostream& out) : m_out(out) {}
+
+    void Begin(TTextEncoding encoding, char delimiter) override;
+    void Case(const TCaseRow& row) override;
+
+    std::uint64_t Rows() const { return m_rows; }
+
+private:
+    // Appends a field of the line being built, with its delimiter before it unless it is the first.
+    void Field(std::string_view text);
+    void NumberField(std::uint64_t number);
+    void EndLine();
+
+    std::ostream& m_out;
+    char m_delimiter = ';';
+    // The bytes for which a field must be quoted: the delimiter, the quote, CR and LF.
+    std::array<bool, 256> m_needsQuotes{};
+    // The verdicts' letters in the output's encoding, ДМ to ВЖ, then svNone's (none).
+    std::array<std::string, VerdictCategoryCount + 1> m_letters;
+    std::string m_line;
+    bool m_lineStarted = false;
+    std::uint64_t m_rows = 0;
+};
