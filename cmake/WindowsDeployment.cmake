@@ -54,7 +54,8 @@ set(OSTRAMEDA_INSTALLER ${PROJECT_BINARY_DIR}/ostrameda-${PROJECT_VERSION}-setup
 set(OSTRAMEDA_PORTABLE_ZIP ${PROJECT_BINARY_DIR}/ostrameda-${PROJECT_VERSION}-win64.zip)
 add_custom_command(
     OUTPUT ${OSTRAMEDA_INSTALLER} ${OSTRAMEDA_PORTABLE_ZIP}
-    COMMAND ${windows_packaging}/make-installer ${PROJECT_BINARY_DIR} ${PROJECT_VERSION}
+    COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${OSTRAMEDA_SOURCE_DATE_EPOCH}
+            ${windows_packaging}/make-installer ${PROJECT_BINARY_DIR} ${PROJECT_VERSION}
             ${OSTRAMEDA_INSTALLER} ${OSTRAMEDA_PORTABLE_ZIP}
     DEPENDS ostrameda ostrameda-validate example_settings ${windows_packaging}/ostrameda.nsi ${windows_packaging}/make-installer
             ${windows_packaging}/qt.conf ${PROJECT_SOURCE_DIR}/cmake/WindowsDeployment.cmake
