@@ -58,6 +58,7 @@ add_custom_command(
             ${windows_packaging}/make-installer ${PROJECT_BINARY_DIR} ${PROJECT_VERSION}
             ${OSTRAMEDA_INSTALLER} ${OSTRAMEDA_PORTABLE_ZIP}
     DEPENDS ostrameda ostrameda-validate example_settings ${windows_packaging}/ostrameda.nsi ${windows_packaging}/make-installer
+            ${windows_packaging}/signable-layout
             ${windows_packaging}/qt.conf ${PROJECT_SOURCE_DIR}/cmake/WindowsDeployment.cmake
     COMMENT "Making the Windows installer and the portable zip"
     USES_TERMINAL
