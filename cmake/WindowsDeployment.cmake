@@ -6,8 +6,14 @@
 #   plugins/platforms, plugins/styles: Qt's Windows platform and style;
 #   translations/qtbase_ru.qm: Qt's own dialogs (preview, printer setup) in Russian;
 #   Ostrameda.reg: an example of the settings for the administrator to edit and import.
-# The target `installer` (built by default) makes ostrameda-<version>-setup-x64.exe and
-# ostrameda-<version>-win64.zip in the build folder (packaging/windows/make-installer).
+# The target `installer` (built by default) makes ostrameda-<version>-setup-x64.exe,
+# ostrameda-<version>-win64.zip and the Windows Installer package ostrameda-<version>-x64.msi in the
+# build folder (packaging/windows/make-installer), all three of the same files.
+#   -DOSTRAMEDA_SIGN_PKCS12=<file.p12>   signs every shipped program, library, the uninstaller, the
+#                                        installer and the package; the password is read at build
+#                                        time from the environment variable OSTRAMEDA_SIGN_PASSWORD
+#                                        and is never stored in the build folder
+#   -DOSTRAMEDA_SIGN_TIMESTAMP=<url>     an RFC 3161 time-stamping server for those signatures
 include_guard(GLOBAL)
 if(NOT WIN32)
     return()
@@ -50,17 +56,31 @@ add_custom_command(
 add_custom_target(example_settings ALL DEPENDS ${example_reg})
 install(FILES ${example_reg} DESTINATION .)
 
+set(OSTRAMEDA_SIGN_PKCS12 "" CACHE FILEPATH "PKCS#12 file of the code-signing certificate (empty: unsigned)")
+set(OSTRAMEDA_SIGN_TIMESTAMP "" CACHE STRING "URL of an RFC 3161 time-stamping server for the signatures")
+set(signing_certificate)
+if(OSTRAMEDA_SIGN_PKCS12)
+    if(NOT EXISTS "${OSTRAMEDA_SIGN_PKCS12}")
+        message(FATAL_ERROR "OSTRAMEDA_SIGN_PKCS12: ${OSTRAMEDA_SIGN_PKCS12} does not exist")
+    endif()
+    # A renewed certificate signs everything again.
+    set(signing_certificate ${OSTRAMEDA_SIGN_PKCS12})
+endif()
+
 set(OSTRAMEDA_INSTALLER ${PROJECT_BINARY_DIR}/ostrameda-${PROJECT_VERSION}-setup-x64.exe)
 set(OSTRAMEDA_PORTABLE_ZIP ${PROJECT_BINARY_DIR}/ostrameda-${PROJECT_VERSION}-win64.zip)
+set(OSTRAMEDA_MSI ${PROJECT_BINARY_DIR}/ostrameda-${PROJECT_VERSION}-x64.msi)
 add_custom_command(
-    OUTPUT ${OSTRAMEDA_INSTALLER} ${OSTRAMEDA_PORTABLE_ZIP}
+    OUTPUT ${OSTRAMEDA_INSTALLER} ${OSTRAMEDA_PORTABLE_ZIP} ${OSTRAMEDA_MSI}
     COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${OSTRAMEDA_SOURCE_DATE_EPOCH}
+            OSTRAMEDA_SIGN_PKCS12=${OSTRAMEDA_SIGN_PKCS12} OSTRAMEDA_SIGN_TIMESTAMP=${OSTRAMEDA_SIGN_TIMESTAMP}
             ${windows_packaging}/make-installer ${PROJECT_BINARY_DIR} ${PROJECT_VERSION}
-            ${OSTRAMEDA_INSTALLER} ${OSTRAMEDA_PORTABLE_ZIP}
-    DEPENDS ostrameda ostrameda-validate example_settings ${windows_packaging}/ostrameda.nsi ${windows_packaging}/make-installer
-            ${windows_packaging}/signable-layout
-            ${windows_packaging}/qt.conf ${PROJECT_SOURCE_DIR}/cmake/WindowsDeployment.cmake
-    COMMENT "Making the Windows installer and the portable zip"
+            ${OSTRAMEDA_INSTALLER} ${OSTRAMEDA_PORTABLE_ZIP} ${OSTRAMEDA_MSI}
+    DEPENDS ostrameda ostrameda-validate example_settings ${windows_packaging}/ostrameda.nsi
+            ${windows_packaging}/ostrameda.wxs ${windows_packaging}/make-installer ${windows_packaging}/make-msi
+            ${windows_packaging}/sign-windows-files ${windows_packaging}/signable-layout ${windows_packaging}/qt.conf
+            ${PROJECT_SOURCE_DIR}/cmake/WindowsDeployment.cmake ${signing_certificate}
+    COMMENT "Making the Windows installer, the portable zip and the Windows Installer package"
     USES_TERMINAL
     VERBATIM)
-add_custom_target(installer ALL DEPENDS ${OSTRAMEDA_INSTALLER} ${OSTRAMEDA_PORTABLE_ZIP})
+add_custom_target(installer ALL DEPENDS ${OSTRAMEDA_INSTALLER} ${OSTRAMEDA_PORTABLE_ZIP} ${OSTRAMEDA_MSI})

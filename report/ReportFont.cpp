@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr double CourierAdvanceRatio = 0.6;
 // 0.2 % keeps the 28th cell of a legend line within a fortieth of a millimetre of its place.
 constexpr double AdvanceTolerance = 0.002;
 constexpr int MeasuringPixelSize = 1000;
@@ -61,7 +60,7 @@ void requireCourierMetrics(const QFont& font)
 
     for (const QChar character : ProbeCharacters) {
         const double ratio = metrics.horizontalAdvance(character) / MeasuringPixelSize;
-        if (std::abs(ratio - CourierAdvanceRatio) > AdvanceTolerance * CourierAdvanceRatio) {
+        if (std::abs(ratio - ReportCellAdvance) > AdvanceTolerance * ReportCellAdvance) {
             throw std::runtime_error(
                 QStringLiteral("The report font \"%1\" is not available: the face found instead, \"%2\", "
                                "advances '%3' by %4 of the font size instead of 0.6, so the report's "

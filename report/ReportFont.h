@@ -13,6 +13,9 @@ enum class TReportFontStyle
 // (Liberation Mono, same 0.6 advance) stands in for it.
 inline constexpr auto ReportFontFamily = "Courier New";
 
+// Width of one character cell of the face, as a fraction of the font size.
+inline constexpr double ReportCellAdvance = 0.6;
+
 // The report's font for a style. Fails loudly (std::runtime_error) when the face found for it is not
 // fixed-pitch with an advance of 0.6 of its size or lacks Cyrillic letters: the counts and marks of
 // the page are placed by character cells and would drift off their texts with any other face.

@@ -1,9 +1,13 @@
 #include "ReportLayout.h"
 
+#include "PrintJobWatch.h"
+
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QStringList>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <stdexcept>
@@ -34,6 +38,19 @@ QString singleLine(QString text)
     return text;
 }
 
+// The text's user-perceived characters: a letter with its combining marks takes one cell.
+QStringList graphemes(const QString& text)
+{
+    QStringList characters;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    while (finder.toNextBoundary() != -1) {
+        characters.append(text.mid(start, finder.position() - start));
+        start = finder.position();
+    }
+    return characters;
+}
+
 void paintLabel(QPainter& painter, const TDeviceScale& scale, const TLabelItem& label, const QFont& font)
 {
     const QString text = singleLine(label.text);
@@ -47,15 +64,23 @@ void paintLabel(QPainter& painter, const TDeviceScale& scale, const TLabelItem& 
     sized.setPixelSize(std::max(1, qRound(exactPixels)));
     const double stretch = exactPixels / sized.pixelSize();
     const QFontMetricsF metrics(sized, painter.device());
+    const double cell = ReportCellAdvance * sized.pixelSize();
+    const QStringList characters = graphemes(text);
 
     painter.save();
     painter.translate(scale.point(label.left, label.top));
     painter.scale(stretch * scale.dpiX / scale.dpiY, stretch);
     // The line box's top is the label's top; the text stands on the baseline one ascent below it.
-    painter.fillRect(QRectF(0, 0, metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent()),
-                     Qt::white);
+    painter.fillRect(QRectF(0, 0, characters.size() * cell, metrics.ascent() + metrics.descent()), Qt::white);
     painter.setFont(sized);
-    painter.drawText(QPointF(0, metrics.ascent()), text);
+    // Each character is set in its own cell, counted from the label's edge. Not every print engine
+    // scales text with the painter: Windows' GDI sets a font at whole device pixels, and a line set
+    // in one piece would run short by the rest (0.4 % at 10 pt and 600 dpi, half a millimetre on a
+    // long line), while a character placed in its cell is off by a fraction of a dot at most.
+    for (qsizetype index = 0; index < characters.size(); ++index) {
+        if (!characters[index].trimmed().isEmpty())
+            painter.drawText(QPointF(index * cell, metrics.ascent()), characters[index]);
+    }
     painter.restore();
 }
 
@@ -87,16 +112,26 @@ QPointF sheetCornerOffset(const QPagedPaintDevice& device)
 
 } // namespace
 
+void holdPaperOnPrinter(QPrinter& printer, const TReportPageSetup& setup)
+{
+    printer.setPageSize(setup.layout.pageSize());
+    printer.setPageOrientation(setup.layout.orientation());
+    // A printer keeps full-page painting as a flag of its own; set it before the margins, which a
+    // printer refuses below its printable area otherwise.
+    printer.setFullPage(true);
+    // Qt's Windows print engine puts the painter's origin at the margins even in full-page mode:
+    // with the page's own margins the whole page would land a margin's width right and down on every
+    // Windows printer. Without margins the origin is the sheet's corner on every engine; the page
+    // places everything from that corner and needs the margins nowhere else.
+    printer.setPageMargins(QMarginsF(), QPageLayout::Millimeter);
+}
+
 void setUpPage(QPagedPaintDevice& device, const TReportPageSetup& setup)
 {
     QPageLayout layout = setup.layout;
     layout.setMode(QPageLayout::FullPageMode);
     if (auto* printer = dynamic_cast<QPrinter*>(&device)) {
-        printer->setPageSize(layout.pageSize());
-        printer->setPageOrientation(layout.orientation());
-        printer->setPageMargins(layout.margins(), layout.units());
-        // A printer keeps full-page painting as a flag of its own.
-        printer->setFullPage(true);
+        holdPaperOnPrinter(*printer, setup);
         printer->setDocName(setup.title);
         printer->setCopyCount(setup.copies);
         printer->setDuplex(setup.duplex);
@@ -118,8 +153,15 @@ void layOutPage(QPagedPaintDevice& device, const TReportPageContent& content)
         throw std::runtime_error("The report page cannot be started on the printer");
     painter.translate(-sheetCornerOffset(device));
     paintPage(painter, content);
+    const TPrintJobWatch watch(device);
     if (!painter.end())
         throw std::runtime_error("The report page could not be finished on the printer");
+    if (const QString failure = watch.failure(); !failure.isEmpty()) {
+        throw std::runtime_error(
+            QStringLiteral("The report page was not printed: the printer did not take the job (%1)")
+                .arg(failure)
+                .toStdString());
+    }
 }
 
 void paintPage(QPainter& painter, const TReportPageContent& content)

@@ -35,10 +35,9 @@ void showPreviewAndWait(const TReportPageContent& content)
                          if (failure)
                              return;
                          try {
-                             // Accepting the print dialog hands the printer its own default paper; the
-                             // page stays US Letter, portrait, whatever the printer offers.
-                             target->setPageSize(page->setup.layout.pageSize());
-                             target->setPageOrientation(page->setup.layout.orientation());
+                             // The page stays US Letter, portrait, from the sheet's corner, whatever
+                             // the printer offers.
+                             holdPaperOnPrinter(*target, page->setup);
                              layOutPage(*target, *page);
                          } catch (...) {
                              failure = std::current_exception();

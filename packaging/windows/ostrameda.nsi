@@ -1,5 +1,6 @@
 ; The Windows installer of Ostrameda, made by make-installer (which passes VERSION, VERSION4,
-; OUTFILE, ICON and the generated lists FILES_INSTALL and FILES_UNINSTALL).
+; OUTFILE, ICON, the generated lists FILES_INSTALL and FILES_UNINSTALL, UPGRADE_CODE of the
+; Windows Installer package, UNINSTALLER_COPY, LAYOUT and, for a signed build, SIGN).
 ; Per-machine, into Program Files, for administrators; silent with /S, another folder with /D=.
 ; It never touches HKLM\Software\Gorvud\Ostrameda: the settings are the administrator's.
 Unicode true
@@ -7,6 +8,15 @@ Unicode true
 Target amd64-unicode
 ManifestDPIAware true
 SetCompressor /SOLID lzma
+
+; The uninstaller is written into the installer once it is final: laid out as a removed signature
+; leaves it (LAYOUT), signed when the build signs, and kept beside the staged files
+; (UNINSTALLER_COPY) for the tests to look at.
+!uninstfinalize '"${LAYOUT}" "%1"'
+!ifdef SIGN
+!uninstfinalize '"${SIGN}" "%1"'
+!endif
+!uninstfinalize 'cp "%1" "${UNINSTALLER_COPY}"'
 
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
@@ -58,6 +68,14 @@ Function .onInit
     ${If} $0 != "Admin"
         MessageBox MB_ICONSTOP "Для установки ${PRODUCT} нужны права администратора." /SD IDOK
         SetErrorLevel 740 ; ERROR_ELEVATION_REQUIRED
+        Quit
+    ${EndIf}
+    ; Installed from the Windows Installer package (group policy, say): that package keeps it,
+    ; upgrades it and removes it. Two installations side by side would leave two copies.
+    System::Call 'msi::MsiEnumRelatedProductsW(w "{${UPGRADE_CODE}}", i 0, i 0, w .r1) i .r0'
+    ${If} $0 == 0
+        MessageBox MB_ICONSTOP "${PRODUCT} установлена пакетом Windows Installer (.msi). Обновите её более новым пакетом .msi или удалите её (msiexec /x $1 /qn) и запустите эту программу установки снова." /SD IDOK
+        SetErrorLevel 1638 ; ERROR_PRODUCT_VERSION: another version of this product is installed
         Quit
     ${EndIf}
     ; A new version goes where the previous one is, unless /D= names another folder.

@@ -41,7 +41,8 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 deb=$(realpath "$1")
 work=$(realpath -m "$2")
-sample_cases=$(cd "$(dirname "$0")/../data/validate" && pwd)/bureau-cases.csv
+tests=$(cd "$(dirname "$0")/.." && pwd)
+sample_cases=$tests/data/validate/bureau-cases.csv
 [ -f "$deb" ] || fail "no package $deb"
 export PATH="$PATH:/usr/sbin:/sbin"
 for tool in debootstrap chroot wget Xvfb xauth mcookie xdotool xwininfo xclip import convert pdftotext flock \
@@ -284,23 +285,6 @@ expect_clipboard() {
     fail "$what: the name box holds '$text', expected '$expected'"
 }
 
-# Where to click the print button of a preview window: the last button of its toolbar, at the
-# top of the window, found as the rightmost dark pixels of the toolbar's strip.
-print_button_of() {
-    local preview=$1 out=$2 width
-    import -window "$preview" "$out/preview.png"
-    width=$(xwininfo -id "$preview" | sed -nE 's/^ *Width: ([0-9]+)/\1/p')
-    convert "$out/preview.png" -crop "${width}x40+0+0" +repage -colorspace gray -depth 8 txt:- |
-        sed -nE 's/^([0-9]+),([0-9]+): \(([0-9]+).*/\1 \2 \3/p' |
-        awk '$3 < 128 { x[NR] = $1; y[NR] = $2; if ($1 > right) right = $1 }
-             END {
-                 if (right == "") exit 1
-                 top = 1000; bottom = 0
-                 for (i in x) if (x[i] > right - 24) { if (y[i] < top) top = y[i]; if (y[i] > bottom) bottom = y[i] }
-                 print right - 8, int((top + bottom) / 2)
-             }'
-}
-
 # One clean root: the package installed with or without the recommended packages, and checked.
 prove() {
     local mode=$1
@@ -444,7 +428,8 @@ prove() {
     xdotool windowmove --sync "$preview" 800 0
     xdotool windowsize --sync "$preview" 800 700
     sleep 1 # let the preview lay out its toolbar and page
-    read -r x y < <(print_button_of "$preview" "$out") || fail "$mode: no toolbar in the preview"
+    read -r x y < <("$tests/print/preview-print-button" "$preview" "$out/preview.png") ||
+        fail "$mode: no toolbar in the preview"
     xdotool mousemove --sync --window "$preview" "$x" "$y" click 1
     wait_for_windows 3 "$mode, print dialog"
     dialog=$(windows_of | { grep -vx -e "$window" -e "$preview" || true; } | head -n 1)

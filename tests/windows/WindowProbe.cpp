@@ -4,15 +4,13 @@
 //                                 contains TITLE: "WIDTH HEIGHT", then its style flags
 //   window-probe titles           the titles of the visible top-level windows, one a line
 //   window-probe clipboard        the text on the clipboard
+//   window-probe ok-button TITLE  the middle of the OK button of the dialog titled TITLE, in
+//                                 screen coordinates: "X Y", for a click from outside
+//   window-probe set-clipboard TEXT  puts TEXT on the clipboard, for pasting what xdotool cannot
+//                                 type into a Windows program (Cyrillic)
 //   window-probe exit-code TITLE  waits for the process that owns that window to end and
 //                                 prints its exit code (say "ready" first, once it waits)
 // Exit code 0 on success, 1 when the window or the text is not there, 2 for a usage error.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 #include <shellapi.h>
@@ -21,6 +19,7 @@
 #include <io.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -157,6 +156,48 @@ int printClipboard()
     return status;
 }
 
+int printOkButtonMiddle(const std::wstring& title)
+{
+    for (HWND window : visibleTopLevelWindows()) {
+        if (titleOf(window) != title)
+            continue;
+        // A dialog's OK button has the control id IDOK, whatever its text in the user's language.
+        if (HWND button = GetDlgItem(window, IDOK); button && IsWindowVisible(button)) {
+            RECT box{};
+            GetWindowRect(button, &box);
+            std::printf("%ld %ld\n", (box.left + box.right) / 2, (box.top + box.bottom) / 2);
+            return 0;
+        }
+    }
+    std::fprintf(stderr, "no visible dialog \"%s\" with an OK button\n", toUtf8(title).c_str());
+    return 1;
+}
+
+int setClipboard(const std::wstring& text)
+{
+    const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (!data)
+        return 1;
+    std::memcpy(GlobalLock(data), text.c_str(), bytes);
+    GlobalUnlock(data);
+    if (!OpenClipboard(nullptr)) {
+        GlobalFree(data);
+        std::fprintf(stderr, "the clipboard cannot be opened\n");
+        return 1;
+    }
+    EmptyClipboard();
+    // The clipboard owns the data once it has taken it.
+    const bool taken = SetClipboardData(CF_UNICODETEXT, data) != nullptr;
+    CloseClipboard();
+    if (!taken) {
+        GlobalFree(data);
+        std::fprintf(stderr, "the clipboard did not take the text\n");
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main()
@@ -172,6 +213,13 @@ int main()
         return printClipboard();
     if (args.size() == 3 && args[1] == "exit-code")
         return printExitCode(fromUtf8(args[2]));
-    std::fprintf(stderr, "usage: window-probe client TITLE | titles | clipboard | exit-code TITLE\n");
+    if (args.size() == 3 && args[1] == "ok-button")
+        return printOkButtonMiddle(fromUtf8(args[2]));
+    if (args.size() == 3 && args[1] == "set-clipboard")
+        return setClipboard(fromUtf8(args[2]));
+    std::fprintf(
+        stderr,
+        "usage: window-probe client TITLE | titles | clipboard | ok-button TITLE | set-clipboard TEXT | "
+        "exit-code TITLE\n");
     return 2;
 }
