@@ -78,7 +78,8 @@ add_custom_command(
             ${OSTRAMEDA_INSTALLER} ${OSTRAMEDA_PORTABLE_ZIP} ${OSTRAMEDA_MSI}
     DEPENDS ostrameda ostrameda-validate example_settings ${windows_packaging}/ostrameda.nsi
             ${windows_packaging}/ostrameda.wxs ${windows_packaging}/make-installer ${windows_packaging}/make-msi
-            ${windows_packaging}/sign-windows-files ${windows_packaging}/signable-layout ${windows_packaging}/qt.conf
+            ${windows_packaging}/sign-windows-files ${windows_packaging}/signable-layout
+            ${windows_packaging}/msi-source-date ${windows_packaging}/qt.conf
             ${PROJECT_SOURCE_DIR}/cmake/WindowsDeployment.cmake ${signing_certificate}
     COMMENT "Making the Windows installer, the portable zip and the Windows Installer package"
     USES_TERMINAL
