@@ -14,10 +14,6 @@ set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 set(docdir share/doc/ostrameda)
 set(generated_dir ${PROJECT_BINARY_DIR}/packaging)
 
-# Debian wants every directory 0755 and every file 0644 (0755 for programs), whatever the umask.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-
 # The changelog's newest entry names the version being packaged; a stale one would describe
 # another release.
 file(STRINGS ${packaging_dir}/changelog changelog_head LIMIT_COUNT 1)

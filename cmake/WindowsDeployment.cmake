@@ -72,13 +72,14 @@ set(OSTRAMEDA_PORTABLE_ZIP ${PROJECT_BINARY_DIR}/ostrameda-${PROJECT_VERSION}-wi
 set(OSTRAMEDA_MSI ${PROJECT_BINARY_DIR}/ostrameda-${PROJECT_VERSION}-x64.msi)
 add_custom_command(
     OUTPUT ${OSTRAMEDA_INSTALLER} ${OSTRAMEDA_PORTABLE_ZIP} ${OSTRAMEDA_MSI}
-    COMMAND ${CMAKE_COMMAND} -E env OSTRAMEDA_SIGN_PKCS12=${OSTRAMEDA_SIGN_PKCS12}
-            OSTRAMEDA_SIGN_TIMESTAMP=${OSTRAMEDA_SIGN_TIMESTAMP}
+    COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${OSTRAMEDA_SOURCE_DATE_EPOCH}
+            OSTRAMEDA_SIGN_PKCS12=${OSTRAMEDA_SIGN_PKCS12} OSTRAMEDA_SIGN_TIMESTAMP=${OSTRAMEDA_SIGN_TIMESTAMP}
             ${windows_packaging}/make-installer ${PROJECT_BINARY_DIR} ${PROJECT_VERSION}
             ${OSTRAMEDA_INSTALLER} ${OSTRAMEDA_PORTABLE_ZIP} ${OSTRAMEDA_MSI}
     DEPENDS ostrameda ostrameda-validate example_settings ${windows_packaging}/ostrameda.nsi
             ${windows_packaging}/ostrameda.wxs ${windows_packaging}/make-installer ${windows_packaging}/make-msi
-            ${windows_packaging}/sign-windows-files ${windows_packaging}/qt.conf
+            ${windows_packaging}/sign-windows-files ${windows_packaging}/signable-layout
+            ${windows_packaging}/msi-source-date ${windows_packaging}/qt.conf
             ${PROJECT_SOURCE_DIR}/cmake/WindowsDeployment.cmake ${signing_certificate}
     COMMENT "Making the Windows installer, the portable zip and the Windows Installer package"
     USES_TERMINAL

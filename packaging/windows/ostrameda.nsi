@@ -1,6 +1,6 @@
 ; The Windows installer of Ostrameda, made by make-installer (which passes VERSION, VERSION4,
 ; OUTFILE, ICON, the generated lists FILES_INSTALL and FILES_UNINSTALL, UPGRADE_CODE of the
-; Windows Installer package, UNINSTALLER_COPY and, for a signed build, SIGN).
+; Windows Installer package, UNINSTALLER_COPY, LAYOUT and, for a signed build, SIGN).
 ; Per-machine, into Program Files, for administrators; silent with /S, another folder with /D=.
 ; It never touches HKLM\Software\Gorvud\Ostrameda: the settings are the administrator's.
 Unicode true
@@ -9,8 +9,10 @@ Target amd64-unicode
 ManifestDPIAware true
 SetCompressor /SOLID lzma
 
-; The uninstaller is written into the installer once it is final: signed first, when the build
-; signs, and kept beside the staged files (UNINSTALLER_COPY) for the tests to look at.
+; The uninstaller is written into the installer once it is final: laid out as a removed signature
+; leaves it (LAYOUT), signed when the build signs, and kept beside the staged files
+; (UNINSTALLER_COPY) for the tests to look at.
+!uninstfinalize '"${LAYOUT}" "%1"'
 !ifdef SIGN
 !uninstfinalize '"${SIGN}" "%1"'
 !endif
