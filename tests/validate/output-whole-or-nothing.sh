@@ -7,7 +7,8 @@
 #   killed     SIGKILL while the case table is being written: the file that was there keeps its
 #              bytes; only the run's temporary file may be left beside it.
 # Usage: output-whole-or-nothing.sh full-disk|killed PROGRAM
-set -euo pipefail
+set -eEuo pipefail
+trap 'echo "${0##*/}: line $LINENO: \"$BASH_COMMAND\" failed with exit code $?" >&2' ERR
 mode=$1
 program=$2
 work=$(mktemp -d)
