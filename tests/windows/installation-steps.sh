@@ -224,7 +224,8 @@ failure_display_says() {
     local box= copied=
     "${wine[@]}" "$probe" set-clipboard ""
     for _ in $(seq 50); do
-        box=$(xdotool search --onlyvisible --name '^ostrameda$' 2>/dev/null |
+        # Nothing found is "not yet": xdotool then exits 1, which must not end the test.
+        box=$({ xdotool search --onlyvisible --name '^ostrameda$' 2>/dev/null || true; } |
             { grep -vx "${preview:-none}" || true; } | head -1)
         if [ -n "$box" ]; then
             # The window may still go away under the key: then the next round looks again.
