@@ -24,18 +24,14 @@ namespace {
 constexpr int CountCaptionRight = 701;
 constexpr QPoint DesignedWindowPosition(0, 243);
 
-// The size of a text cell as the design measures it: the advance of the text, and whole pixels
-// above and below the baseline.
-QSize TextCellSize(const QFont& font, const QString& text)
-{
-    const QFontMetricsF metrics(font);
-    return QSize(static_cast<int>(std::ceil(metrics.horizontalAdvance(text))),
-                 static_cast<int>(std::ceil(metrics.ascent()) + std::ceil(metrics.descent())));
-}
-
+// A label that sizes itself to its text takes the advance of the text as its width and keeps the
+// height the design gives it: one line of the designed face as Windows measures it. The line
+// height of the face that stands in is not used, because Qt releases round its ascent and descent
+// differently (Qt 6.4 gives 19 px to a 16 px Arial line, Qt 6.8 gives 17).
 void FitToText(QLabel* label)
 {
-    label->resize(TextCellSize(label->font(), label->text()));
+    const QFontMetricsF metrics(label->font());
+    label->resize(static_cast<int>(std::ceil(metrics.horizontalAdvance(label->text()))), label->height());
 }
 
 // The name list's rows are of the designed height, whatever the style would make them.

@@ -85,7 +85,7 @@ void Validate(benchmark::State& state, const fs::path& path)
     std::ostream nowhere(nullptr);
     for (auto _ : state) {
         std::ifstream in(path, std::ios::binary);
-        const TCaseFile file = ReadCaseFile(in, "cases.csv", nowhere);
+        TCaseFile file = ReadCaseFile(in, "cases.csv", nowhere);
         WriteValidationReport(file, "cases.csv", nowhere);
         benchmark::DoNotOptimize(file.Lines.Used);
     }

@@ -2,10 +2,9 @@
 # what umask or locale. Included by the top-level CMakeLists.txt before any target.
 #
 # Time: every date a build writes is SOURCE_DATE_EPOCH, the last commit's time, exported by the
-# project's scripts (scripts/source-date-epoch). Qt's rcc reads it from the environment while it
-# runs; the packaging steps are given OSTRAMEDA_SOURCE_DATE_EPOCH. The value is also kept in the file
-# OSTRAMEDA_SOURCE_DATE_STAMP, rewritten only when it changes, so that whatever carries the time
-# is made again after a new commit (see ostrameda_depends_on_source_date).
+# project's scripts (scripts/source-date-epoch); the packaging steps are given
+# OSTRAMEDA_SOURCE_DATE_EPOCH. The program itself carries no date: Qt's resources are written in a
+# format without modification times (app/CMakeLists.txt).
 include_guard(GLOBAL)
 
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
@@ -14,23 +13,12 @@ else()
     execute_process(COMMAND ${CMAKE_CURRENT_LIST_DIR}/../scripts/source-date-epoch
                     OUTPUT_VARIABLE OSTRAMEDA_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
                     COMMAND_ERROR_IS_FATAL ANY)
-    message(STATUS "SOURCE_DATE_EPOCH is not set: Qt's resources carry the files' own times, so this "
-                   "build is not reproducible (the scripts in scripts/ set it)")
+    message(STATUS "SOURCE_DATE_EPOCH is not set: the packages are dated by the last commit "
+                   "(${OSTRAMEDA_SOURCE_DATE_EPOCH})")
 endif()
 if(NOT OSTRAMEDA_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
     message(FATAL_ERROR "SOURCE_DATE_EPOCH must be seconds since 1970, not '${OSTRAMEDA_SOURCE_DATE_EPOCH}'")
 endif()
-set(OSTRAMEDA_SOURCE_DATE_STAMP ${CMAKE_BINARY_DIR}/source-date-epoch)
-file(CONFIGURE OUTPUT ${OSTRAMEDA_SOURCE_DATE_STAMP}
-     CONTENT "environment: $ENV{SOURCE_DATE_EPOCH}\nused: ${OSTRAMEDA_SOURCE_DATE_EPOCH}\n")
-
-# ostrameda_depends_on_source_date(OUTPUT...): the custom commands that make these files, defined
-# in the calling folder, run again when SOURCE_DATE_EPOCH changes.
-function(ostrameda_depends_on_source_date)
-    foreach(output IN LISTS ARGN)
-        add_custom_command(OUTPUT ${output} APPEND DEPENDS ${OSTRAMEDA_SOURCE_DATE_STAMP})
-    endforeach()
-endfunction()
 
 # Paths: the folders of this build are left out of debugging information, __FILE__ and the like.
 # The build folder's rule comes last, so it wins where it lies inside the source folder.

@@ -157,6 +157,7 @@ TEST_F(MainWindow, CountLabelsSizeThemselvesToTheirCount)
     EXPECT_EQ(dm->text(), QStringLiteral("11"));
     EXPECT_GT(dm->width(), oneDigitWidth);
     EXPECT_EQ(dm->x(), 718);
+    EXPECT_EQ(dm->height(), 24) << "one line of the designed face, whatever the count";
 }
 
 struct FailingText

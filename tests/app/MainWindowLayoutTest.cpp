@@ -66,7 +66,8 @@ struct ControlCase
 };
 
 // Label widths are those of their texts; metric-compatible faces come within this of the design.
-constexpr int TextSizeTolerance = 2;
+// Places and heights are the design's to the pixel, whatever face stands in.
+constexpr int TextWidthTolerance = 2;
 
 const QColor Lime(0, 255, 0), Yellow(255, 255, 0), Black(0, 0, 0), Navy(0, 0, 128), Maroon(128, 0, 0);
 
@@ -263,8 +264,8 @@ TEST_P(DesignedControl, HasItsKindParentAndPlace)
         EXPECT_EQ(actual.y(), expected.geometry.y());
         break;
     }
-    EXPECT_NEAR(actual.width(), expected.geometry.width(), TextSizeTolerance);
-    EXPECT_NEAR(actual.height(), expected.geometry.height(), TextSizeTolerance);
+    EXPECT_NEAR(actual.width(), expected.geometry.width(), TextWidthTolerance);
+    EXPECT_EQ(actual.height(), expected.geometry.height());
     const QFontMetrics metrics(control->font());
     EXPECT_GE(actual.width(), metrics.horizontalAdvance(TextOf(*control))) << "the text is cut off";
 }
