@@ -16,7 +16,9 @@
 #   - apt-get purge leaves no file or folder of the package behind, and the settings file,
 #     which is the administrator's, in place.
 # Pictures of the window and of the print dialog in each root are kept for people to look at.
-#   tests/package/clean-root-test.sh ostrameda_<version>_<arch>.deb work-folder
+#   tests/package/clean-root-test.sh ostrameda_<version>_<arch>.deb work-folder [suite [mode...]]
+# The suite is Debian 12 (bookworm) unless named; the modes are without-recommends and
+# with-recommends, both unless named.
 #
 # Needs root (sudo otherwise) and Debian's package archive: a cold run downloads about 160 MB
 # (the base system and the program's dependencies). The base root, made anew on the first run of
@@ -35,7 +37,7 @@ fail() {
     exit 1
 }
 
-[ $# -eq 2 ] || fail "usage: clean-root-test.sh package.deb work-folder"
+[ $# -ge 2 ] || fail "usage: clean-root-test.sh package.deb work-folder [suite [mode...]]"
 if [ "$(id -u)" -ne 0 ]; then
     exec sudo --preserve-env=OSTRAMEDA_CACHE "$0" "$@"
 fi
@@ -51,81 +53,23 @@ for tool in debootstrap chroot wget Xvfb xauth mcookie xdotool xwininfo xclip im
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps)"
 done
 
-suite=bookworm
+suite=${3:-bookworm}
+modes=("${@:4}")
+[ ${#modes[@]} -gt 0 ] || modes=(without-recommends with-recommends)
+for mode in "${modes[@]}"; do
+    case $mode in without-recommends | with-recommends) ;; *) fail "unknown mode $mode" ;; esac
+done
 arch=$(dpkg-deb -f "$deb" Architecture)
 package=$(dpkg-deb -f "$deb" Package)
 version=$(dpkg-deb -f "$deb" Version)
 user=expert
 
-# The archive this machine installs the suite from: the first source that names it, in the
-# deb822 .sources files and then in the one-line lists; Debian's own when none does.
-archive_for() {
-    local suite=$1 uri files=()
-    shopt -s nullglob
-    files=(/etc/apt/sources.list.d/*.sources)
-    shopt -u nullglob
-    uri=
-    if [ ${#files[@]} -gt 0 ]; then
-        uri=$(awk -v suite="$suite" '
-            function flush() {
-                if (!done && (" " types " ") ~ / deb / && (" " suites " ") ~ (" " suite " ") && uri != "") {
-                    print uri
-                    done = 1
-                }
-                types = ""; suites = ""; uri = ""
-            }
-            FNR == 1 { flush() }
-            /^[ \t]*#/ { next }
-            /^[ \t]*$/ { flush(); next }
-            tolower($1) == "types:" { $1 = ""; types = $0 }
-            tolower($1) == "suites:" { $1 = ""; suites = $0 }
-            tolower($1) == "uris:" { uri = $2 }
-            END { flush() }' "${files[@]}")
-    fi
-    if [ -z "$uri" ]; then
-        shopt -s nullglob
-        files=(/etc/apt/sources.list /etc/apt/sources.list.d/*.list)
-        shopt -u nullglob
-        [ ${#files[@]} -eq 0 ] || uri=$(awk -v suite="$suite" '
-            $1 == "deb" {
-                i = 2
-                if ($2 ~ /^\[/) { while (i <= NF && $i !~ /\]$/) i++; i++ }
-                if ($(i + 1) == suite) { print $i; exit }
-            }' "${files[@]}")
-    fi
-    echo "${uri%/}"
-}
+# shellcheck source=debian-root.sh
+source "$tests/package/debian-root.sh"
 mirror=$(archive_for "$suite")
 mirror=${mirror:-http://deb.debian.org/debian}
 security=$(archive_for "$suite-security")
 security=${security:-http://deb.debian.org/debian-security}
-
-# Unmounts everything mounted below a folder, the deepest first.
-unmount_below() {
-    local target
-    findmnt -rn -o TARGET | awk -v dir="$1/" 'index($0, dir) == 1' | sort -r | while read -r target; do
-        umount "$target" 2>/dev/null || umount -l "$target"
-    done
-}
-# Ends every process whose root is the folder: whatever the test or apt started inside it.
-kill_inside() {
-    local dir=$1 link pid
-    for link in /proc/[0-9]*/root; do
-        pid=${link#/proc/}
-        pid=${pid%/root}
-        # A process may end between the look and the kill.
-        if [ "$(readlink "$link" 2>/dev/null)" = "$dir" ]; then kill -9 "$pid" 2>/dev/null || true; fi
-    done
-    return 0
-}
-# Removes a root, never crossing into a file system still mounted in it.
-remove_root() {
-    [ -e "$1" ] || return 0
-    kill_inside "$1"
-    unmount_below "$1"
-    ! findmnt -rn -o TARGET | grep -q "^$1/" || fail "cannot unmount everything below $1"
-    rm -rf --one-file-system "$1"
-}
 
 root=$work/root
 base=$work/base
@@ -167,7 +111,8 @@ done
 echo "archive: $mirror (security: $security)"
 
 cache=${OSTRAMEDA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ostrameda}/clean-root
-key=$(printf '%s %s %s' "$mirror" "$security" "$arch" | sha256sum | cut -c1-12)
+# One package folder for each suite: apt-get autoclean in a root drops what its suite lacks.
+key=$(printf '%s %s %s %s' "$suite" "$mirror" "$security" "$arch" | sha256sum | cut -c1-12)
 archives=$cache/archives-$key
 tarball=$cache/base-$suite-$arch-$(date -u +%Y%m%d)-$key.tar
 mkdir -p "$archives/partial"
@@ -177,62 +122,13 @@ if ! flock -n 9; then
     flock 9
 fi
 
-# Mounts what programs in a root need, and the shared package cache; the root resolves names as
-# this machine does and starts no services (what debootstrap and every build chroot do).
-enter_root() {
-    local dir=$1
-    mount -t proc proc "$dir/proc"
-    mount -t tmpfs -o mode=1777 shm "$dir/dev/shm"
-    mount --bind "$archives" "$dir/var/cache/apt/archives"
-    cp /etc/resolv.conf "$dir/etc/resolv.conf"
-    printf '#!/bin/sh\nexit 101\n' >"$dir/usr/sbin/policy-rc.d"
-    chmod 755 "$dir/usr/sbin/policy-rc.d"
-}
-leave_root() {
-    kill_inside "$1"
-    rm -f "$1/usr/sbin/policy-rc.d"
-    unmount_below "$1"
-}
 in_root() {
     chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 HOME=/root \
         DEBIAN_FRONTEND=noninteractive "$@"
 }
 
-# The base system, as a fresh Debian 12 installation without a desktop has it: minbase from the
-# archive, the same sources as this machine (with the updates and the security archive), brought
-# up to date, and a user account. Made once a day and kept as a tar file.
-if [ ! -f "$tarball" ]; then
-    start=$SECONDS
-    echo "making the base root with debootstrap (kept as $tarball)"
-    debootstrap --variant=minbase --cache-dir="$archives" "$suite" "$base" "$mirror" >"$work/debootstrap.log" 2>&1 ||
-        { tail -n 20 "$work/debootstrap.log" >&2; fail "debootstrap failed (log: $work/debootstrap.log)"; }
-    rm -f "$base/etc/apt/sources.list"
-    cat >"$base/etc/apt/sources.list.d/debian.sources" <<EOF
-Types: deb
-URIs: $mirror
-Suites: $suite $suite-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb
-URIs: $security
-Suites: $suite-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-    enter_root "$base"
-    chroot "$base" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive sh -c \
-        "apt-get update -q && apt-get -y -q dist-upgrade && useradd --create-home --shell /bin/bash $user" \
-        >"$work/base-upgrade.log" 2>&1 ||
-        { tail -n 20 "$work/base-upgrade.log" >&2; fail "bringing the base root up to date failed"; }
-    leave_root "$base"
-    rm -f "$base/etc/resolv.conf"
-    rm -f "$cache"/base-*.tar
-    tar -C "$base" --numeric-owner -cf "$tarball.partial" .
-    mv "$tarball.partial" "$tarball"
-    remove_root "$base"
-    echo "base root made in $((SECONDS - start)) s"
-fi
+# The base system, made once a day and kept as a tar file.
+make_base_root "$tarball" "$base"
 
 # The virtual display, on this machine; each root reaches it through its socket.
 Xauthority=$work/Xauthority
@@ -496,7 +392,8 @@ prove() {
     echo "   $mode: all checks passed in $((SECONDS - start)) s (pictures in $out)"
 }
 
-prove without-recommends
-prove with-recommends
+for mode in "${modes[@]}"; do
+    prove "$mode"
+done
 echo
-echo "clean root: all checks passed"
+echo "clean root (Debian $suite): all checks passed"
