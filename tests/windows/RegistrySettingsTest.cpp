@@ -49,17 +49,36 @@ std::vector<BYTE> DwordData(DWORD value)
     return Bytes(&value, sizeof value);
 }
 
+// The views of HKLM\Software on 64-bit Windows: the one this build reads first, and the other.
+constexpr REGSAM OwnView = sizeof(void*) == 8 ? KEY_WOW64_64KEY : KEY_WOW64_32KEY;
+constexpr REGSAM OtherView = sizeof(void*) == 8 ? KEY_WOW64_32KEY : KEY_WOW64_64KEY;
+
 struct TPlacedValue
 {
     HKEY Root;
     std::wstring Name;
     DWORD Type;
     std::vector<BYTE> Data;
+    REGSAM View = OwnView;
 };
 
 TPlacedValue Machine(std::wstring name, const std::wstring& text)
 {
     return {HKEY_LOCAL_MACHINE, std::move(name), REG_SZ, StringData(text)};
+}
+
+// As a tool of the other bitness writes it.
+TPlacedValue MachineOtherView(std::wstring name, const std::wstring& text)
+{
+    return {HKEY_LOCAL_MACHINE, std::move(name), REG_SZ, StringData(text), OtherView};
+}
+
+bool WindowsIs64Bit()
+{
+    if (sizeof(void*) == 8)
+        return true;
+    BOOL wow64 = FALSE;
+    return IsWow64Process(GetCurrentProcess(), &wow64) && wow64;
 }
 
 std::string Utf8Repeated(const std::string& piece, int count)
@@ -148,12 +167,19 @@ protected:
 
     static void RemoveSettingsKeys()
     {
-        for (const HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {
-            // RegDeleteTreeW empties the key, RegDeleteKeyW removes it.
-            const LSTATUS status = RegDeleteTreeW(root, GorvudPath);
+        // RegDeleteTree empties the key, RegDeleteKeyEx removes it; HKLM in both of its views.
+        for (const REGSAM view : {OwnView, OtherView}) {
+            HKEY software = nullptr;
+            ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"Software", 0, KEY_ALL_ACCESS | view, &software),
+                      ERROR_SUCCESS);
+            const LSTATUS status = RegDeleteTreeW(software, L"Gorvud");
+            RegCloseKey(software);
             ASSERT_TRUE(status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND) << status;
-            RegDeleteKeyW(root, GorvudPath);
+            RegDeleteKeyExW(HKEY_LOCAL_MACHINE, GorvudPath, view, 0);
         }
+        const LSTATUS status = RegDeleteTreeW(HKEY_CURRENT_USER, GorvudPath);
+        ASSERT_TRUE(status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND) << status;
+        RegDeleteKeyW(HKEY_CURRENT_USER, GorvudPath);
     }
 
     static void CreateSettingsKey(HKEY root)
@@ -167,7 +193,8 @@ protected:
     static void Place(const TPlacedValue& value)
     {
         HKEY key = nullptr;
-        ASSERT_EQ(RegCreateKeyExW(value.Root, SettingsPath, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
+        ASSERT_EQ(RegCreateKeyExW(value.Root, SettingsPath, 0, nullptr, 0, KEY_WRITE | value.View, nullptr,
+                                  &key, nullptr),
                   ERROR_SUCCESS);
         const LSTATUS status = RegSetValueExW(key, value.Name.c_str(), 0, value.Type, value.Data.data(),
                                               static_cast<DWORD>(value.Data.size()));
@@ -197,20 +224,25 @@ void PrintTo(const TRegistryCase& c, std::ostream* os)
 }
 
 class RegistryCases : public RegistrySettingsTest, public testing::WithParamInterface<TRegistryCase>
-{};
+{
+protected:
+    static void PlaceAndRead(const TRegistryCase& c)
+    {
+        for (const HKEY root : c.EmptyKeys)
+            ASSERT_NO_FATAL_FAILURE(CreateSettingsKey(root));
+        for (const TPlacedValue& value : c.Values)
+            ASSERT_NO_FATAL_FAILURE(Place(value));
+
+        const TExpertNames names = ReadExpertNames();
+        EXPECT_EQ(names.KeyOpened, c.KeyOpened);
+        EXPECT_THAT(names.Names, ElementsAreArray(c.Names));
+        EXPECT_EQ(ReadReportTitle(), c.Title);
+    }
+};
 
 TEST_P(RegistryCases, GiveTheNamesAndTheTitle)
 {
-    const TRegistryCase& c = GetParam();
-    for (const HKEY root : c.EmptyKeys)
-        ASSERT_NO_FATAL_FAILURE(CreateSettingsKey(root));
-    for (const TPlacedValue& value : c.Values)
-        ASSERT_NO_FATAL_FAILURE(Place(value));
-
-    const TExpertNames names = ReadExpertNames();
-    EXPECT_EQ(names.KeyOpened, c.KeyOpened);
-    EXPECT_THAT(names.Names, ElementsAreArray(c.Names));
-    EXPECT_EQ(ReadReportTitle(), c.Title);
+    PlaceAndRead(GetParam());
 }
 
 const std::wstring Text259(259, L'x');
@@ -306,6 +338,47 @@ INSTANTIATE_TEST_SUITE_P(
         TRegistryCase{"Cyrillic260CharactersGivesEmpty",
                       {},
                       {Machine(L"Title", std::wstring(260, L'Ж'))},
+                      true,
+                      {},
+                      ""}),
+    [](const testing::TestParamInfo<TRegistryCase>& info) { return std::string(info.param.Name); });
+
+// A key that an administrator wrote with a tool of the other bitness.
+class RegistryViews : public RegistryCases
+{
+protected:
+    void SetUp() override
+    {
+        if (!WindowsIs64Bit())
+            GTEST_SKIP() << "32-bit Windows has one registry view";
+        RegistryCases::SetUp();
+    }
+};
+
+TEST_P(RegistryViews, GiveTheNamesAndTheTitle)
+{
+    PlaceAndRead(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Key, RegistryViews,
+    testing::Values(
+        TRegistryCase{"OnlyInTheOtherView",
+                      {},
+                      {MachineOtherView(L"Name1", L"Иванов И.И."), MachineOtherView(L"Title", L"Бюро")},
+                      true,
+                      {"Иванов И.И."},
+                      "Бюро"},
+        TRegistryCase{"OwnViewReadAloneWhenBothHaveTheKey",
+                      {},
+                      {Machine(L"Name1", L"Own"), MachineOtherView(L"Name1", L"Other"),
+                       MachineOtherView(L"Name2", L"Other"), MachineOtherView(L"Title", L"Other title")},
+                      true,
+                      {"Own"},
+                      ""},
+        TRegistryCase{"EmptyKeyInOwnViewHidesTheOther",
+                      {HKEY_LOCAL_MACHINE},
+                      {MachineOtherView(L"Name1", L"Other"), MachineOtherView(L"Title", L"Other title")},
                       true,
                       {},
                       ""}),
