@@ -12,8 +12,9 @@
 // - the report is UTF-8;
 // - a case table changes neither the tally nor the messages (when the header names a sex); it
 //   begins with a byte order mark exactly when the file is read as UTF-8 and is then UTF-8
-//   throughout, and read back with the file's delimiter it holds the header and one record of 30
-//   fields for each record read as a case, no quote left open.
+//   throughout, and read back with the file's delimiter it holds the header (at least the table's
+//   own 30 columns, then those carried from the file) and one record for each record read as a
+//   case, every one with as many fields as the header, no quote left open.
 
 #include "CaseFile.h"
 #include "CaseTable.h"
@@ -23,14 +24,15 @@
 #include "ValidationReport.h"
 
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 
 namespace {
 
-// Fields of a case table line: №, Пол, eleven pairs of text and verdict, five counts, note.
-constexpr std::size_t CaseTableFields = 2 + 2 * MeasurementCount + VerdictCategoryCount + 1;
+// The case table's own fields: №, Пол, eleven pairs of text and verdict, five counts, note.
+constexpr std::size_t OwnFields = 2 + 2 * MeasurementCount + VerdictCategoryCount + 1;
 
 struct TRead
 {
@@ -67,11 +69,18 @@ void CheckCaseTable(const TRead& read, std::string_view text)
     TCsvReader reader(back, file.Delimiter);
     TCsvRecord record;
     std::uint64_t records = 0;
+    // The header's, taken from the first line that is not too long to be read.
+    std::optional<std::size_t> fields;
     while (reader.Next(record)) {
         ++records;
         Check(!record.QuoteLeftOpen, "every quote of the case table is closed", text);
-        Check(record.TooLong || record.FieldCount() == CaseTableFields, "every line has all its fields",
-              text);
+        if (record.TooLong)
+            continue;
+        if (!fields) {
+            fields = record.FieldCount();
+            Check(*fields >= OwnFields, "the header holds the table's own columns", text);
+        }
+        Check(record.FieldCount() == *fields, "every line has all its fields", text);
     }
     Check(records == file.Lines.Cases + 1, "the header and one line for each case", text);
 }

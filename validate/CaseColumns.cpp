@@ -9,6 +9,8 @@ namespace {
 
 using namespace std::string_view_literals;
 
+constexpr std::string_view NoBreakSpace = "\xC2\xA0";
+
 bool IsOneOf(std::string_view folded, std::initializer_list<std::string_view> words)
 {
     return std::find(words.begin(), words.end(), folded) != words.end();
@@ -22,6 +24,47 @@ std::optional<std::size_t> MeasurementOfName(std::string_view folded)
             return n;
     }
     return std::nullopt;
+}
+
+// How a heading names the case: a register's own code is a better key than a running number.
+enum class TIdHeading
+{
+    ihNone,
+    ihRunningNumber,
+    ihCode,
+};
+
+TIdHeading IdHeadingOf(std::string_view utf8)
+{
+    std::string folded = FoldCase(TrimBlanks(utf8));
+    if (folded.ends_with('.'))
+        folded.pop_back();
+    // "№ п/п", "№п/п" and "№ п/п" with a no-break space are one heading.
+    std::string key;
+    for (std::size_t i = 0; i < folded.size(); ++i) {
+        if (folded.compare(i, NoBreakSpace.size(), NoBreakSpace) == 0)
+            i += NoBreakSpace.size() - 1;
+        else if (folded[i] != ' ' && folded[i] != '\t')
+            key += folded[i];
+    }
+    if (IsOneOf(key, {"шифр"sv, "код"sv, "номерслучая"sv, "id"sv, "case"sv}))
+        return TIdHeading::ihCode;
+    if (IsOneOf(key, {"№"sv, "№п/п"sv, "номер"sv}))
+        return TIdHeading::ihRunningNumber;
+    return TIdHeading::ihNone;
+}
+
+std::optional<std::size_t> IdColumn(const std::vector<std::string>& names)
+{
+    std::optional<std::size_t> id;
+    TIdHeading best = TIdHeading::ihNone;
+    for (std::size_t column = 0; column < names.size(); ++column) {
+        if (const TIdHeading heading = IdHeadingOf(names[column]); heading > best) {
+            best = heading;
+            id = column;
+        }
+    }
+    return id;
 }
 
 std::string ColumnNumber(std::size_t column)
@@ -57,19 +100,20 @@ std::variant<TCaseColumns, std::string> ReadCaseColumns(const std::vector<std::s
                                                         bool sexRequired)
 {
     TCaseColumns columns;
+    columns.Id = IdColumn(names);
     std::vector<std::string> errors;
     for (std::size_t column = 0; column < names.size(); ++column) {
+        if (column == columns.Id)
+            continue;
         const std::string folded = FoldCase(TrimBlanks(names[column]));
         if (IsOneOf(folded, {"sex"sv, "пол"sv})) {
             Assign(columns.Sex, column, "столбец пола", errors);
-        } else if (IsOneOf(folded, {"id"sv, "№"sv, "номер"sv})) {
-            Assign(columns.Id, column, "столбец номера случая", errors);
         } else if (const std::optional<std::size_t> n = MeasurementOfName(folded)) {
             Assign(columns.Measurements[*n], column,
                    "размер " + std::to_string(*n + 1) + " («" + std::string(MeasurementNames[*n]) + "»)",
                    errors);
         } else {
-            columns.Ignored.push_back(column);
+            columns.Others.push_back(column);
         }
     }
     if (!columns.Sex && sexRequired)

@@ -28,17 +28,20 @@ struct TCaseColumns
 {
     // Always there when the sex column is required.
     std::optional<std::size_t> Sex;
+    // The case's identifier: the first column headed as a case code, or else the first headed as a
+    // running number.
     std::optional<std::size_t> Id;
     // The column of measurement n at index n-1, where the file has it.
     std::array<std::optional<std::size_t>, MeasurementCount> Measurements{};
-    // Columns whose name is none of the above.
-    std::vector<std::size_t> Ignored;
+    // Every other column, in the order of the file: not counted, carried into the case table.
+    std::vector<std::size_t> Others;
 };
 
-// Reads the header's names (UTF-8): a sex column ("sex" or "пол"), an id column if any ("id", "№",
-// "номер"), measurement columns by number ("1" to "11") or by name as the main window shows it;
-// names in any case, blanks around ignored. A header without any measurement column, without a sex
-// column when sexRequired, or naming one of them twice, cannot be used: the result is then the
-// explanation, in Russian.
+// Reads the header's names (UTF-8): a sex column ("sex" or "пол"), an identifier column if any (a
+// code: "шифр", "код", "номер случая", "id", "case"; or a running number: "№", "№ п/п", "номер";
+// blanks and a trailing full stop do not matter), measurement columns by number ("1" to "11") or by
+// name as the main window shows it; names in any case, blanks around ignored. A header without any
+// measurement column, without a sex column when sexRequired, or naming one of them twice, cannot be
+// used: the result is then the explanation, in Russian.
 std::variant<TCaseColumns, std::string> ReadCaseColumns(const std::vector<std::string>& names,
                                                         bool sexRequired = true);

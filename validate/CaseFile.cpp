@@ -69,6 +69,10 @@ private:
     TMeasurementTexts m_texts;
     TCaseSheet m_sheet;
     std::vector<std::string> m_headerNames;
+    // The columns read as nothing else: their headings and the cells of the case being read, as the
+    // file holds them.
+    std::vector<std::string> m_otherHeadings;
+    std::vector<std::string_view> m_otherCells;
     TFirstPlace m_shortRecords;
     TFirstPlace m_commaCells;
 };
@@ -103,7 +107,7 @@ TCaseFile TCaseFileReader::Read()
         return reader.ReadFailed() ? Failed("строка 1") : m_file;
     }
     if (m_cases)
-        m_cases->Begin(m_file.Encoding, m_file.Delimiter);
+        m_cases->Begin(m_file.Encoding, m_file.Delimiter, m_otherHeadings);
     TCsvRecord record;
     std::uint64_t lastLine = 1;
     while (reader.Next(record)) {
@@ -160,12 +164,18 @@ bool TCaseFileReader::ReadHeader(TCsvReader& reader)
     if (!m_file.HasSexColumn)
         Report("строка 1", "нет столбца пола: случаи идут только в таблицу случаев, показатели по полу не "
                            "подсчитываются");
-    if (!m_columns.Ignored.empty()) {
-        std::string ignored;
-        for (const std::size_t column : m_columns.Ignored)
-            ignored += (ignored.empty() ? "" : ", ") + Column(column);
-        Report("строка 1", "не учитываются столбцы: " + ignored);
+    if (m_columns.Id)
+        m_file.IdColumn = Column(*m_columns.Id);
+    if (m_columns.Others.empty())
+        return true;
+    std::string others;
+    for (const std::size_t column : m_columns.Others) {
+        others += (others.empty() ? "" : ", ") + Column(column);
+        m_otherHeadings.emplace_back(header.Field(column));
     }
+    // The same with a case table or without; the report's line on the case table says where they went.
+    Report("строка 1", "в подсчётах не используются столбцы: " + others);
+    m_file.OtherColumns = std::move(others);
     return true;
 }
 
@@ -255,7 +265,11 @@ void TCaseFileReader::RecalculateAsTheWindow(const TCsvRecord& record)
         return;
     const std::string_view id = m_columns.Id ? Cell(record, *m_columns.Id) : std::string_view();
     const std::string_view sex = m_columns.Sex ? Cell(record, *m_columns.Sex) : std::string_view();
-    m_cases->Case({record.FirstLine, IsBlank(id) ? std::string_view() : id, sex, m_texts, m_sheet});
+    m_otherCells.clear();
+    for (const std::size_t column : m_columns.Others)
+        m_otherCells.push_back(Cell(record, column));
+    m_cases->Case(
+        {record.FirstLine, IsBlank(id) ? std::string_view() : id, sex, m_texts, m_sheet, m_otherCells});
 }
 
 void TCaseFileReader::ReadMeasurements(const TCsvRecord& record, TSex sex, bool& measured)

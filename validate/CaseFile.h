@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <istream>
 #include <ostream>
+#include <span>
+#include <string>
 #include <string_view>
 
 // What became of the records after the header. Read = Used + LeftOut + Empty.
@@ -47,6 +49,10 @@ struct TCaseFile
     char Delimiter = ';';
     // Without a sex column (allowed only when the cases go to a case table) no case is tallied.
     bool HasSexColumn = true;
+    // The column that names the cases, as messages name a column; empty when the file has none.
+    std::string IdColumn;
+    // The columns read as nothing else, named so and separated by commas; empty when there are none.
+    std::string OtherColumns;
     TVerdictTally Tally;
     TWholeCaseTally WholeCases;
     TLineCounts Lines;
@@ -65,6 +71,9 @@ struct TCaseRow
     // The texts of the window's eleven boxes: the measurement cells, empty where the file has none.
     const TMeasurementTexts& Texts;
     const TCaseSheet& Sheet;
+    // The cells of the columns read as nothing else, in the order of the header, empty where the
+    // record is short.
+    std::span<const std::string_view> Others;
 };
 
 // Receives the records read as cases, in the order of the file.
@@ -72,8 +81,10 @@ class TCaseSink
 {
 public:
     virtual ~TCaseSink() = default;
-    // Called once the header has been read and found usable, before the first case.
-    virtual void Begin(TTextEncoding encoding, char delimiter) = 0;
+    // Called once the header has been read and found usable, before the first case, with the
+    // headings of the columns read as nothing else (bytes of the file's encoding).
+    virtual void Begin(TTextEncoding encoding, char delimiter,
+                       std::span<const std::string> otherHeadings) = 0;
     virtual void Case(const TCaseRow& row) = 0;
 };
 

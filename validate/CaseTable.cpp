@@ -16,7 +16,8 @@ std::string Encoded(std::string_view utf8, TTextEncoding encoding)
 
 } // namespace
 
-void TCaseTableWriter::Begin(TTextEncoding encoding, char delimiter)
+void TCaseTableWriter::Begin(TTextEncoding encoding, char delimiter,
+                             std::span<const std::string> otherHeadings)
 {
     m_delimiter = delimiter;
     for (const char c : {delimiter, '"', '\r', '\n'})
@@ -35,6 +36,8 @@ void TCaseTableWriter::Begin(TTextEncoding encoding, char delimiter)
     for (std::size_t v = 0; v < VerdictCategoryCount; ++v)
         Field(m_letters[v]);
     Field(Encoded("Примечание", encoding));
+    for (const std::string& heading : otherHeadings)
+        Field(heading);
     EndLine();
 }
 
@@ -58,6 +61,8 @@ void TCaseTableWriter::Case(const TCaseRow& row)
             Field({});
     }
     Field(row.Sheet.Failure);
+    for (const std::string_view cell : row.Others)
+        Field(cell);
     EndLine();
     ++m_rows;
 }

@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <ostream>
+#include <span>
 #include <string>
+#include <string_view>
 
 // Writes each case as the main window shows it, one line a case in the order of the file, in the
 // input's own form: its encoding (Windows-1251 stays Windows-1251, UTF-8 gets a byte order mark),
@@ -13,13 +15,14 @@
 // break in it). The columns: № (the id, or the line of the file when there is none), Пол (the sex
 // cell as it stands), then for each measurement n «Размер n» (the cell as it stands) and
 // «Показатель n» (the verdict's two letters, or empty), the counts ДМ, ВМ, НП, ДЖ, ВЖ and
-// «Примечание» (the failure display's text, in which case verdicts and counts stay empty).
+// «Примечание» (the failure display's text, in which case verdicts and counts stay empty), then every
+// column of the input read as nothing else, under its own heading, each cell as it stands.
 class TCaseTableWriter final : public TCaseSink
 {
 public:
     explicit TCaseTableWriter(std::ostream& out) : m_out(out) {}
 
-    void Begin(TTextEncoding encoding, char delimiter) override;
+    void Begin(TTextEncoding encoding, char delimiter, std::span<const std::string> otherHeadings) override;
     void Case(const TCaseRow& row) override;
 
     std::uint64_t Rows() const { return m_rows; }

@@ -203,6 +203,8 @@ int RunValidateCommand(std::span<const fs::path> arguments, std::ostream& out, s
             return Refuse(err,
                           Shown(*parsed.CaseTable) + ": не удаётся записать " + std::string(CaseTableFile));
         out << "\nТаблица случаев: " << Shown(*parsed.CaseTable) << " (случаев: " << caseRows->Rows()
+            << (file.OtherColumns.empty() ? ""
+                                          : "; после «Примечание» перенесены как есть: " + file.OtherColumns)
             << ").\n";
     }
     out.flush();

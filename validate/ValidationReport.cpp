@@ -139,6 +139,9 @@ void WriteValidationReport(const TCaseFile& file, std::string_view name, std::os
                 ? "UTF-8"s
                 : "Windows-1251: строка " + std::to_string(file.FirstNonUtf8Line) + " не в UTF-8")
         << ", разделитель " << DelimiterName(file.Delimiter) << ")\n";
+    out << (file.IdColumn.empty()
+                ? "Номер случая: номер строки файла (столбца «№», «шифр» или подобного нет).\n"s
+                : "Номер случая: " + file.IdColumn + ".\n");
 
     if (file.HasSexColumn) {
         TReportWriter writer(file, out);

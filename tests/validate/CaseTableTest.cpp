@@ -20,20 +20,21 @@ struct TWrittenMeasurement
     std::string Letters;
 };
 
-std::string Header(char d)
+// The header; `others` are the headings carried from the input, each with its delimiter before it.
+std::string Header(char d, const std::string& others = "")
 {
     std::string header = std::string("№") + d + "Пол";
     for (int n = 1; n <= 11; ++n)
         header += d + ("Размер " + std::to_string(n)) + d + ("Показатель " + std::to_string(n));
     for (const char* letters : {"ДМ", "ВМ", "НП", "ДЖ", "ВЖ", "Примечание"})
         header += d + std::string(letters);
-    return header + "\r\n";
+    return header + others + "\r\n";
 }
 
-// A row; `counts` are the five counts, each followed by the delimiter, or empty for none.
+// A row; `counts` are the five counts, or empty for none; `others` as in Header.
 std::string Row(char d, const std::string& id, const std::string& sex,
                 const std::vector<TWrittenMeasurement>& measurements, const std::vector<int>& counts,
-                const std::string& note = "")
+                const std::string& note = "", const std::string& others = "")
 {
     std::string row = id + d + sex;
     for (std::size_t n = 1; n <= 11; ++n) {
@@ -49,7 +50,7 @@ std::string Row(char d, const std::string& id, const std::string& sex,
     }
     for (std::size_t v = 0; v < 5; ++v)
         row += d + (counts.empty() ? std::string() : std::to_string(counts[v]));
-    return row + d + note + "\r\n";
+    return row + d + note + others + "\r\n";
 }
 
 struct TTableCase
@@ -101,8 +102,21 @@ const TTableCase TableCases[] = {
      {3, 3, 0, 0, 3}},
     {"TabDelimiter",
      "пол\t1\tПримечание\nм\t168\tа;б\n",
-     Bom + Header('\t') + Row('\t', "2", "м", {{1, "168", "ДМ"}}, {1, 0, 0, 0, 0}),
+     Bom + Header('\t', "\tПримечание") +
+         Row('\t', "2", "м", {{1, "168", "ДМ"}}, {1, 0, 0, 0, 0}, "", "\tа;б"),
      {1, 1, 0, 0, 1}},
+    {"CodeTakenRunningNumberCarried",
+     "№;Пол;Шифр;1\n1;м;Б-3;168\n2;ж;;139\n",
+     Bom + Header(';', ";№") + Row(';', "Б-3", "м", {{1, "168", "ДМ"}}, {1, 0, 0, 0, 0}, "", ";1") +
+         Row(';', "3", "ж", {{1, "139", "ДЖ"}}, {0, 0, 0, 1, 0}, "", ";2"),
+     {2, 2, 0, 0, 2}},
+    {"CarriedCellsAsTheyStand",
+     "Место;пол;;1\n\"у \"\"моста\"\"; 2 км\";м; x ;168\n;ж\n\"\";ж;\"\";139;лишнее\n",
+     Bom + Header(';', ";Место;") +
+         Row(';', "2", "м", {{1, "168", "ДМ"}}, {1, 0, 0, 0, 0}, "", ";\"у \"\"моста\"\"; 2 км\"; x ") +
+         Row(';', "3", "ж", {}, {0, 0, 0, 0, 0}, "", ";;") +
+         Row(';', "4", "ж", {{1, "139", "ДЖ"}}, {0, 0, 0, 1, 0}, "", ";;"),
+     {3, 2, 1, 0, 3}},
     {"FailureDisplayInsteadOfAResult",
      "пол;1;2\nм;168;+NAN\nж;-NAN;2e4932\nж;139;\n",
      Bom + Header(';') +

@@ -107,7 +107,7 @@ struct THeaderCase
     std::optional<std::size_t> Sex;
     std::optional<std::size_t> Id;
     std::vector<std::pair<std::size_t, std::size_t>> Measurements; // (measurement from 1, column from 0)
-    std::vector<std::size_t> Ignored;
+    std::vector<std::size_t> Others;
     const char* Error = nullptr;
 };
 
@@ -136,7 +136,7 @@ TEST_P(ReadCaseColumnsTest, FindsEachRoleOrExplains)
     for (const auto& [n, column] : c.Measurements)
         measurements[n - 1] = column;
     EXPECT_EQ(columns.Measurements, measurements);
-    EXPECT_EQ(columns.Ignored, c.Ignored);
+    EXPECT_EQ(columns.Others, c.Others);
 }
 
 std::vector<THeaderCase> HeaderCases()
@@ -151,7 +151,7 @@ std::vector<THeaderCase> HeaderCases()
          {}},
         {"NumberSignAndNumero", {"№", "ПОЛ", "11"}, 1, 0, {{11, 2}}, {}},
         {"NumeroWord", {"Номер", "пол", "10"}, 1, 0, {{10, 2}}, {}},
-        {"OthersIgnored",
+        {"OthersKept",
          {"пол", "12", "0", "01", "1 Высота", "Высота, мм", "", "Примечание", "5"},
          0,
          {},
@@ -175,16 +175,38 @@ std::vector<THeaderCase> HeaderCases()
          {},
          {},
          "размер 1 («Высота») назван дважды: столбцы 2 и 3"},
-        {"IdTwiceAndNoMeasurement",
+        {"TwoIdHeadingsAndNoMeasurement",
          {"id", "№", "пол"},
          {},
          {},
          {},
          {},
-         "столбец номера случая назван дважды: столбцы 1 и 2; нет ни одного столбца размеров: назовите их "
-         "номерами "
-         "от 1 до 11 или как в окне программы («Высота», «Ширина», …)"},
+         "нет ни одного столбца размеров: назовите их номерами от 1 до 11 или как в окне программы "
+         "(«Высота», «Ширина», …)"},
+        // A register's code identifies the case better than its running number, wherever it stands.
+        {"CodeBeforeRunningNumber", {"№", "пол", "Шифр", "1", "номер"}, 1, 2, {{1, 3}}, {0, 4}},
+        {"FirstOfTwoCodes", {"пол", "Код", "1", "ID"}, 0, 1, {{1, 2}}, {3}},
+        {"FirstOfTwoRunningNumbers", {"номер", "пол", "1", "№ п/п"}, 1, 0, {{1, 2}}, {3}},
+        {"NoIdHeading", {"пол", "1", "шифр..", "№ 1", "код случая"}, 0, {}, {{1, 1}}, {2, 3, 4}},
     };
+    // Every heading that registers give their identifier column, as typed in them.
+    const std::pair<const char*, const char*> idHeadings[] = {{"NumberSign", "№"},
+                                                              {"RunningNumber", "№ п/п"},
+                                                              {"RunningNumberStop", "№п/п."},
+                                                              {"RunningNumberNoBreakSpace", "№\xC2\xA0п/п"},
+                                                              {"NumberWord", "Номер"},
+                                                              {"CaseNumber", "НОМЕР СЛУЧАЯ"},
+                                                              {"CaseNumberBlanksStop", "номер  случая."},
+                                                              {"Code", "Шифр"},
+                                                              {"CodeBlanksStop", " шифр. "},
+                                                              {"ShortCode", "Код"},
+                                                              {"ShortCodeStop", "код."},
+                                                              {"Id", "ID"},
+                                                              {"IdStop", "Id."},
+                                                              {"CaseWord", "Case"},
+                                                              {"CaseWordCapitals", "CASE"}};
+    for (const auto& [name, heading] : idHeadings)
+        cases.push_back({name, {"пол", heading, "1"}, 0, 1, {{1, 2}}, {}});
     // Every measurement by the name the window shows, and by its number.
     THeaderCase byName{"EveryName", {"пол"}, 0, {}, {}, {}};
     THeaderCase byNumber{"EveryNumber", {"пол"}, 0, {}, {}, {}};

@@ -12,7 +12,7 @@
 // more female-type, 6 with a ДЖ; females 12 and 13 more male-type, 11 and 15 as many, 8, 9 and 10
 // more female-type, 13 with a ДМ; 14 makes the window fail (+NAN), so it has no counts.
 // The case table (tests/data/validate/bureau-cases-table.csv, and its Windows-1251 form made from
-// it by iconv) was written by hand from these verdicts.
+// it by iconv) was written by hand from these verdicts, the fixture's notes carried after them.
 // Wilson intervals at z = 1.96: 2/7 8.2–64.1 %, 2/4 15.0–85.0 %, 2/8 7.1–59.1 %, 1/4 4.6–69.9 %,
 // 2/6 9.7–70.0 %, 6/21 13.8–50.0 %, 5/12 19.3–68.0 %, 1/7 2.6–51.3 %, 3/7 15.8–75.0 %,
 // 4/7 25.0–84.2 %.
@@ -80,7 +80,7 @@ const std::string ExpectedResults = "measurement,sex,cases,dm,pm,u,df,pf,none\n"
                                     "case_window_error,F,1,,,,,,\n";
 
 const std::string ExpectedProblems =
-    "cases.csv: строка 1: не учитываются столбцы: столбец 6 «Примечание»\n"
+    "cases.csv: строка 1: в подсчётах не используются столбцы: столбец 6 «Примечание»\n"
     "cases.csv: строка 15 (№ 14), столбец 5 «11»: «+NAN»: окно программы показало бы ошибку «Invalid "
     "floating "
     "point operation»; размер не учтён\n"
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  TTextEncoding::teWindows1251, DataFile("bureau-cases-table-1251.csv")}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(HandWorkedFixture, ReportNamesFileEncodingAndDelimiter)
+TEST(HandWorkedFixture, ReportNamesFileEncodingDelimiterAndIdColumn)
 {
     std::istringstream in(ToWindows1251(FixtureText().substr(Utf8ByteOrderMark.size())));
     std::ostringstream problems;
@@ -247,7 +247,8 @@ TEST(HandWorkedFixture, ReportNamesFileEncodingAndDelimiter)
     EXPECT_TRUE(
         out.str().starts_with("Проверка таблицы Л. А. Кошелева (1971) на случаях с известным полом\n"
                               "Файл: cases.csv (кодировка Windows-1251: строка 1 не в UTF-8, разделитель "
-                              "«;»)\n"))
+                              "«;»)\n"
+                              "Номер случая: столбец 1 «№».\n"))
         << out.str();
 }
 

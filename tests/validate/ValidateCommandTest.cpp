@@ -213,8 +213,9 @@ TEST_P(CaseTableCommandTest, WritesTheCaseTableAloneOrWithTheResults)
         arguments.insert(arguments.begin(), {"--csv", m_folder / "results.csv"});
     EXPECT_EQ(Run(arguments), ExitCasesUsed) << m_err.str();
     EXPECT_EQ(ReadBytes(m_folder / "table.csv"), FixtureCaseTable);
-    EXPECT_TRUE(
-        m_out.str().ends_with("Таблица случаев: " + (m_folder / "table.csv").string() + " (случаев: 17).\n"))
+    EXPECT_TRUE(m_out.str().ends_with(
+        "Таблица случаев: " + (m_folder / "table.csv").string() +
+        " (случаев: 17; после «Примечание» перенесены как есть: столбец 6 «Примечание»).\n"))
         << m_out.str();
     std::set<std::string> expected{"cases.csv", "table.csv"};
     if (withResults)
