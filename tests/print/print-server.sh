@@ -45,7 +45,7 @@ print_server_stop() {
         done
     fi
     mkdir -p "$work/log"
-    cp "$dir"/log/*_log "$work/log/" 2>/dev/null || true
+    cp "$dir"/log/*_log "$work/log/" 2>/dev/null || true # (LogFilePerm lets the caller read them)
     "${print_server_sudo[@]}" rm -rf "$dir"
     rm -f "$work/server-folder" "$work/cupsd.pid"
     print_server_work=
@@ -103,6 +103,7 @@ StateDir $dir/state
 AccessLog $dir/log/access_log
 ErrorLog $dir/log/error_log
 PageLog $dir/log/page_log
+LogFilePerm 0644
 FileDevice No
 Printcap $dir/state/printcap
 CONF
