@@ -22,7 +22,7 @@
 #
 # Needs root (sudo otherwise) and Debian's package archive: a cold run downloads about 160 MB
 # (the base system and the program's dependencies). The base root, made anew on the first run of
-# each day, and the downloaded packages are kept under ~/.cache/ostrameda/clean-root
+# each day, and the downloaded packages are kept under root's ~/.cache/ostrameda/clean-root
 # ($OSTRAMEDA_CACHE moves it), so that later runs download only what changed. Without the
 # archive the test fails; it is never skipped.
 #
@@ -93,6 +93,12 @@ cleanup() {
         echo "clean-root-test: the root is left in $root for a look (unmounted)" >&2
     fi
     remove_root "$base"
+    # The logs and pictures belong to whoever owns the folder around them (the build's owner,
+    # who may have come through sudo); a root left for a look stays root's.
+    if [ -d "$work" ]; then
+        find "$work" \( -path "$root" -o -path "$base" \) -prune -o \
+            -exec chown -h "$(stat -c %u:%g "$(dirname "$work")")" {} +
+    fi
     exit "$status"
 }
 trap cleanup EXIT
