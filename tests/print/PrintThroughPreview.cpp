@@ -8,6 +8,7 @@
 
 #include "Application.h"
 #include "FailureDisplay.h"
+#include "QtCompat.h"
 #include "TForm1.h"
 #include "TPrKelForm.h"
 
@@ -173,6 +174,7 @@ private:
 
 int main(int argc, char* argv[])
 {
+    PrepareQtApplication();
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() != 2) {
