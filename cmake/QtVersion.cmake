@@ -25,6 +25,7 @@ find_package(Qt${QT_VERSION_MAJOR} ${ostrameda_qt_minimum} REQUIRED COMPONENTS W
 message(STATUS "Building with Qt ${QT_VERSION}")
 
 # QtCompat.h, for every target that starts Qt or calls what differs between the two versions.
+cmake_path(SET ostrameda_qt_compat_dir NORMALIZE "${CMAKE_CURRENT_LIST_DIR}/../qtcompat")
 add_library(qt_compat INTERFACE)
-target_include_directories(qt_compat INTERFACE ${CMAKE_CURRENT_LIST_DIR}/../qtcompat)
+target_include_directories(qt_compat INTERFACE ${ostrameda_qt_compat_dir})
 target_link_libraries(qt_compat INTERFACE Qt::Gui)
