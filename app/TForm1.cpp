@@ -152,7 +152,9 @@ void TForm1::MakeSelectedSexButtonTheTabStop()
     };
     for (QAbstractButton* button : SexButtons->buttons())
         updateFocusPolicy(button, button->isChecked());
-    connect(SexButtons, &QButtonGroup::buttonToggled, this, updateFocusPolicy);
+    // Qt 5.15 also has the signal by button id.
+    connect(SexButtons, qOverload<QAbstractButton*, bool>(&QButtonGroup::buttonToggled), this,
+            updateFocusPolicy);
 }
 
 void TForm1::FormCreate(QObject* /*Sender*/)

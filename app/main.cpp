@@ -1,9 +1,9 @@
 #include "Application.h"
+#include "QtCompat.h"
 #include "TForm1.h"
 #include "TPrKelForm.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     // The program speaks Russian only, so Qt's own dialogs (the preview, the printer setup) do too.
     QTranslator qtTranslations;
     if (qtTranslations.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                            QtTranslationsPath()))
         QApplication::installTranslator(&qtTranslations);
     // The application's long-lived objects, created in this order and kept for the whole run.
     // The report comes second: nothing the main window runs while it is created may use it.

@@ -2,6 +2,7 @@
 // shown and painted: for timing the whole process against StartupBare.
 #include "Application.h"
 #include "ExitWhenShown.h"
+#include "QtCompat.h"
 #include "TForm1.h"
 #include "TPrKelForm.h"
 
@@ -11,6 +12,7 @@
 
 int main(int argc, char* argv[])
 {
+    PrepareQtApplication();
     QApplication application(argc, argv);
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TPrKelForm> prKelForm;

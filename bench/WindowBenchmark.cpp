@@ -5,6 +5,7 @@
 //
 // Each benchmark times every iteration by itself (manual time) and reports the median, the 99th
 // percentile and the slowest iteration as counters, in microseconds.
+#include "QtCompat.h"
 #include "TForm1.h"
 #include "TPrKelForm.h"
 
@@ -401,6 +402,7 @@ int main(int argc, char* argv[])
     // The window is measured offscreen unless the caller chose a platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    PrepareQtApplication();
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

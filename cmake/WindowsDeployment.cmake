@@ -22,11 +22,14 @@ endif()
 set(windows_packaging ${PROJECT_SOURCE_DIR}/packaging/windows)
 
 install(TARGETS ostrameda ostrameda-validate RUNTIME DESTINATION .)
-install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
-              $<TARGET_FILE:Qt6::PrintSupport>
+# Qt's DLLs carry its major version in their names (Qt6Core.dll, Qt5Core.dll): the versioned
+# targets name the files, the versionless ones are no files of their own.
+set(qt_versioned Qt${QT_VERSION_MAJOR})
+install(FILES $<TARGET_FILE:${qt_versioned}::Core> $<TARGET_FILE:${qt_versioned}::Gui>
+              $<TARGET_FILE:${qt_versioned}::Widgets> $<TARGET_FILE:${qt_versioned}::PrintSupport>
         DESTINATION .)
-install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION plugins/platforms)
-install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION plugins/styles)
+install(FILES $<TARGET_FILE:${qt_versioned}::QWindowsIntegrationPlugin> DESTINATION plugins/platforms)
+install(FILES $<TARGET_FILE:${qt_versioned}::QWindowsVistaStylePlugin> DESTINATION plugins/styles)
 
 # The C++ and thread run-times Qt and the program share.
 foreach(dll IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
@@ -39,7 +42,7 @@ foreach(dll IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 endforeach()
 
 # Qt's translations are not part of its Windows build here; the host's are of the same version.
-find_file(OSTRAMEDA_QTBASE_RU qtbase_ru.qm PATHS /usr/share/qt6/translations NO_DEFAULT_PATH
+find_file(OSTRAMEDA_QTBASE_RU qtbase_ru.qm PATHS /usr/share/qt${QT_VERSION_MAJOR}/translations NO_DEFAULT_PATH
           NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 install(FILES ${OSTRAMEDA_QTBASE_RU} DESTINATION translations)
 install(FILES ${windows_packaging}/qt.conf DESTINATION .)

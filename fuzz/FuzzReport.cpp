@@ -10,6 +10,7 @@
 
 #include "FailureDisplay.h"
 #include "FuzzProperty.h"
+#include "QtCompat.h"
 #include "Settings.h"
 #include "TForm1.h"
 #include "TPrKelForm.h"
@@ -55,6 +56,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     setenv("XDG_CONFIG_DIRS", configDir.c_str(), 1);
     SettingsFile() = configDir + "/Gorvud/Ostrameda.conf";
 
+    PrepareQtApplication();
     static QApplication application(*argc, *argv);
     SetFailureDisplay([](const QString& text) {
         Check(AllowedFailures.contains(text), "the window fails only by its floating-point failures");

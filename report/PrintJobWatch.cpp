@@ -1,6 +1,6 @@
 #include "PrintJobWatch.h"
 
-#include <QLatin1StringView>
+#include <QLatin1String>
 #include <QPrinter>
 
 #ifdef OSTRAMEDA_CUPS
@@ -13,7 +13,7 @@ TPrintJobWatch* s_watch = nullptr;
 
 // The messages with which Qt's Windows print engine gives up a job at its end (EndPage or EndDoc
 // failing): qErrnoWarning() sends them as critical messages.
-constexpr QLatin1StringView JobLostPrefix("QWin32PrintEngine::end: ");
+constexpr QLatin1String JobLostPrefix("QWin32PrintEngine::end: ");
 
 // CUPS's answer to the job that Qt's CUPS engine has just sent, when it was a refusal. The engine
 // sends a printer's job as its last request on this thread, so CUPS's last error is that answer.

@@ -20,8 +20,6 @@
 
 #include <memory>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace {
 
 constexpr double SizeLeft = 129.12;
@@ -80,13 +78,13 @@ TEST_F(RunningApplication, PreviewLeavesTheWindowWorkingAndEachPrintKeepsItsPage
         sawBothPreviews = true;
         QPrintPreviewDialog* second =
             OpenPreviews().front() == first ? OpenPreviews().back() : OpenPreviews().front();
-        const PdfPage firstPage = PrintPreview(first, m_folder.filePath(u"first.pdf"_s));
-        const PdfPage secondPage = PrintPreview(second, m_folder.filePath(u"second.pdf"_s));
-        EXPECT_TRUE(WordAt(firstPage, u"170"_s, SizeLeft, RowOneTop));
-        EXPECT_TRUE(WordAt(firstPage, u"ДМ"_s, IndicatorLettersLeft, RowOneTop));
-        EXPECT_FALSE(WordAt(firstPage, u"100"_s, SizeLeft, RowOneTop));
-        EXPECT_TRUE(WordAt(secondPage, u"100"_s, SizeLeft, RowOneTop));
-        EXPECT_TRUE(WordAt(secondPage, u"ДЖ"_s, IndicatorLettersLeft, RowOneTop));
+        const PdfPage firstPage = PrintPreview(first, m_folder.filePath(QStringLiteral("first.pdf")));
+        const PdfPage secondPage = PrintPreview(second, m_folder.filePath(QStringLiteral("second.pdf")));
+        EXPECT_TRUE(WordAt(firstPage, QStringLiteral("170"), SizeLeft, RowOneTop));
+        EXPECT_TRUE(WordAt(firstPage, QStringLiteral("ДМ"), IndicatorLettersLeft, RowOneTop));
+        EXPECT_FALSE(WordAt(firstPage, QStringLiteral("100"), SizeLeft, RowOneTop));
+        EXPECT_TRUE(WordAt(secondPage, QStringLiteral("100"), SizeLeft, RowOneTop));
+        EXPECT_TRUE(WordAt(secondPage, QStringLiteral("ДЖ"), IndicatorLettersLeft, RowOneTop));
         // Closing the main window, as its exit button does, ends both waits and the application.
     };
 
@@ -104,14 +102,14 @@ TEST_F(RunningApplication, PreviewLeavesTheWindowWorkingAndEachPrintKeepsItsPage
         // The window recomputes while the preview is open; the report keeps what was printed.
         QLineEdit* edit = Box(*m_form, 1);
         edit->selectAll();
-        QTest::keyClicks(edit, u"100"_s);
-        EXPECT_EQ(Box(*m_form, 12)->text(), u"     ДЖ"_s);
-        EXPECT_EQ(Control<QLabel>(*m_form, "Label1")->text(), u"0"_s);
-        EXPECT_EQ(Control<QLabel>(*m_form, "Label4")->text(), u"1"_s);
-        EXPECT_EQ(m_report->QRLabel68->text(), u"170"_s);
-        EXPECT_EQ(m_report->QRLabel93->text(), u"     ДМ"_s);
-        EXPECT_EQ(m_report->QRLabel118->text(), u"1"_s);
-        EXPECT_EQ(m_report->QRLabel121->text(), u"0"_s);
+        QTest::keyClicks(edit, QStringLiteral("100"));
+        EXPECT_EQ(Box(*m_form, 12)->text(), QStringLiteral("     ДЖ"));
+        EXPECT_EQ(Control<QLabel>(*m_form, "Label1")->text(), QStringLiteral("0"));
+        EXPECT_EQ(Control<QLabel>(*m_form, "Label4")->text(), QStringLiteral("1"));
+        EXPECT_EQ(m_report->QRLabel68->text(), QStringLiteral("170"));
+        EXPECT_EQ(m_report->QRLabel93->text(), QStringLiteral("     ДМ"));
+        EXPECT_EQ(m_report->QRLabel118->text(), QStringLiteral("1"));
+        EXPECT_EQ(m_report->QRLabel121->text(), QStringLiteral("0"));
 
         QTimer::singleShot(0, [&, first] { withTwoPreviews(first); });
         ClickPrint(*m_form);
@@ -120,7 +118,7 @@ TEST_F(RunningApplication, PreviewLeavesTheWindowWorkingAndEachPrintKeepsItsPage
 
     QTimer::singleShot(0, [&] {
         EXPECT_EQ(OpenPreviews().size(), 0) << "the report shows nothing before a print";
-        QTest::keyClicks(Box(*m_form, 1), u"170"_s);
+        QTest::keyClicks(Box(*m_form, 1), QStringLiteral("170"));
         QTimer::singleShot(0, withOnePreview);
         ClickPrint(*m_form);
         firstPrintReturned = true;
@@ -162,11 +160,11 @@ TEST(PrintButton, FailureOfThePrintCommandGoesToTheFailureDisplayAndTheWindowWor
     TForm1 form(NoSettingsKey);
     ASSERT_EQ(PrKelForm, nullptr);
     ClickPrint(form);
-    EXPECT_EQ(failures.Shown(), QStringList(u"The report object does not exist."_s));
+    EXPECT_EQ(failures.Shown(), QStringList(QStringLiteral("The report object does not exist.")));
     EXPECT_TRUE(OpenPreviews().isEmpty());
 
-    QTest::keyClicks(Box(form, 1), u"170"_s);
-    EXPECT_EQ(Box(form, 12)->text(), u"     ДМ"_s);
+    QTest::keyClicks(Box(form, 1), QStringLiteral("170"));
+    EXPECT_EQ(Box(form, 12)->text(), QStringLiteral("     ДМ"));
 }
 
 } // namespace

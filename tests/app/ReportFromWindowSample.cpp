@@ -3,6 +3,7 @@
 // The objects are created as the program creates them; a user's input is typed into the window.
 
 #include "Application.h"
+#include "QtCompat.h"
 #include "TForm1.h"
 #include "TPrKelForm.h"
 
@@ -20,6 +21,7 @@
 
 int main(int argc, char* argv[])
 {
+    PrepareQtApplication();
     QApplication application(argc, argv);
     if (argc != 2) {
         std::fputs("usage: report-from-window out.pdf\n", stderr);

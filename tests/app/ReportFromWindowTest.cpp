@@ -20,8 +20,6 @@
 #include <optional>
 #include <vector>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace {
 
 constexpr double LetterWidthPt = 612.0;
@@ -35,7 +33,8 @@ constexpr double NameLeft = 131.23;
 constexpr double NameTop = 171.45;
 constexpr double SexLineTop = 160.87;
 constexpr std::array MarkLefts{63.50, 107.95, 160.87}; // male, female, undetermined
-const QString BuiltInTitle = u"Медико - криминалистическое отделение * Кредонское Обл. Бюро СМЭ"_s;
+const QString BuiltInTitle =
+    QStringLiteral("Медико - криминалистическое отделение * Кредонское Обл. Бюро СМЭ");
 
 double RowTop(int row)
 {
@@ -82,7 +81,8 @@ protected:
     PdfPage Print()
     {
         m_form.FillReport();
-        const PdfPage page = LayOutSinglePage(m_report, m_folder.path(), u"print-%1"_s.arg(++m_prints));
+        const PdfPage page =
+            LayOutSinglePage(m_report, m_folder.path(), QStringLiteral("print-%1").arg(++m_prints));
         EXPECT_NEAR(page.width, LetterWidthPt, 0.01);
         EXPECT_NEAR(page.height, LetterHeightPt, 0.01);
         return page;
@@ -225,16 +225,16 @@ class SexMark : public ReportFromWindow, public testing::WithParamInterface<SexC
 int PrintedMark(const PdfPage& page)
 {
     const long stars = std::count_if(page.words.begin(), page.words.end(),
-                                     [](const PdfWord& word) { return word.text == u"*"_s; });
+                                     [](const PdfWord& word) { return word.text == QStringLiteral("*"); });
     // The institution line holds a star of its own, far above the sex line.
     const long onSexLine = std::count_if(page.words.begin(), page.words.end(), [](const PdfWord& word) {
-        return word.text == u"*"_s && word.yMin > pointsFromMm(SexLineTop - 1);
+        return word.text == QStringLiteral("*") && word.yMin > pointsFromMm(SexLineTop - 1);
     });
     EXPECT_EQ(stars - onSexLine, 1) << "the institution line's star";
     if (onSexLine != 1)
         return onSexLine == 0 ? -1 : -2;
     for (int i = 0; i < 3; ++i) {
-        if (WordAt(page, u"*"_s, MarkLefts[i], SexLineTop))
+        if (WordAt(page, QStringLiteral("*"), MarkLefts[i], SexLineTop))
             return i;
     }
     return -2;
@@ -352,25 +352,30 @@ TEST_P(InstitutionLine, IsTheLatestTitleSetOrTheBuiltInLine)
         EXPECT_NEAR(first->xMax - first->xMin, line.section(u' ', 0, 0).size() * 7.2, 0.05);
     }
     if (line != BuiltInTitle) {
-        EXPECT_FALSE(WordAt(*page, u"Медико"_s, TitleLeft, TitleTop)) << "the built-in line is still there";
+        EXPECT_FALSE(WordAt(*page, QStringLiteral("Медико"), TitleLeft, TitleTop))
+            << "the built-in line is still there";
     }
     EXPECT_TRUE(m_failures.Shown().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, InstitutionLine,
-    testing::Values(TitleCase{"NoSettings", {std::nullopt}, BuiltInTitle},
-                    TitleCase{"SettingsWithoutTitle", {"Name1=Иванов\n"}, BuiltInTitle},
-                    TitleCase{"EmptyTitle", {"Title=\n"}, BuiltInTitle},
-                    TitleCase{"CyrillicTitle",
-                              {"Title=ГБУЗ «Бюро СМЭ» Кредонской области\n"},
-                              u"ГБУЗ «Бюро СМЭ» Кредонской области"_s},
-                    TitleCase{"TitleOfBlanks", {"Title=\"   \"\n"}, QString()},
-                    TitleCase{"TitleRemovedBetweenPrints", {"Title=Бюро СМЭ\n", std::nullopt}, u"Бюро СМЭ"_s},
-                    TitleCase{"TitleEmptiedBetweenPrints", {"Title=Бюро СМЭ\n", "Title=\n"}, u"Бюро СМЭ"_s},
-                    TitleCase{
-                        "TitleChangedBetweenPrints", {"Title=Бюро СМЭ\n", "Title=Морг №2\n"}, u"Морг №2"_s}),
-    [](const testing::TestParamInfo<TitleCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Settings, InstitutionLine,
+                         testing::Values(TitleCase{"NoSettings", {std::nullopt}, BuiltInTitle},
+                                         TitleCase{"SettingsWithoutTitle", {"Name1=Иванов\n"}, BuiltInTitle},
+                                         TitleCase{"EmptyTitle", {"Title=\n"}, BuiltInTitle},
+                                         TitleCase{"CyrillicTitle",
+                                                   {"Title=ГБУЗ «Бюро СМЭ» Кредонской области\n"},
+                                                   QStringLiteral("ГБУЗ «Бюро СМЭ» Кредонской области")},
+                                         TitleCase{"TitleOfBlanks", {"Title=\"   \"\n"}, QString()},
+                                         TitleCase{"TitleRemovedBetweenPrints",
+                                                   {"Title=Бюро СМЭ\n", std::nullopt},
+                                                   QStringLiteral("Бюро СМЭ")},
+                                         TitleCase{"TitleEmptiedBetweenPrints",
+                                                   {"Title=Бюро СМЭ\n", "Title=\n"},
+                                                   QStringLiteral("Бюро СМЭ")},
+                                         TitleCase{"TitleChangedBetweenPrints",
+                                                   {"Title=Бюро СМЭ\n", "Title=Морг №2\n"},
+                                                   QStringLiteral("Морг №2")}),
+                         [](const testing::TestParamInfo<TitleCase>& info) { return info.param.name; });
 
 bool SameWords(const PdfPage& a, const PdfPage& b)
 {
@@ -396,7 +401,7 @@ TEST_F(ReportFromWindow, EveryPrintOverwritesWhatTheLastOneWrote)
 {
     TypeAll({"170", "112", "130", "60", "100", "40", "140", "50", "45", "35", "27"});
     Click(m_form, "RadioButton2");
-    ReplaceName(u"Петров"_s);
+    ReplaceName(QStringLiteral("Петров"));
     Print();
 
     for (int row = 1; row <= 11; ++row)
@@ -406,7 +411,8 @@ TEST_F(ReportFromWindow, EveryPrintOverwritesWhatTheLastOneWrote)
     const PdfPage page = Print();
     EXPECT_TRUE(NoWordStartsIn(page, SizeLeft - 1, 188.0, RowTop(1) - 1, RowTop(11) + 3));
     for (std::size_t i = 0; i < CountPlaces.size(); ++i)
-        EXPECT_TRUE(WordAt(page, u"0"_s, CountPlaces[i].left, CountPlaces[i].top)) << "count " << i;
+        EXPECT_TRUE(WordAt(page, QStringLiteral("0"), CountPlaces[i].left, CountPlaces[i].top))
+            << "count " << i;
     EXPECT_TRUE(NoWordStartsIn(page, NameLeft - 1, 200, NameTop - 1, NameTop + 3));
     EXPECT_EQ(PrintedMark(page), 0);
 }
@@ -425,7 +431,7 @@ TEST_F(ReportFromWindow, CopiesEveryTextOfTheWindowIntoItsOwnElement)
     for (int row = 1; row <= 11; ++row) {
         EXPECT_EQ(sizes[row - 1]->text(), Box(row)->text()) << "row " << row;
         EXPECT_EQ(indicators[row - 1]->text(), Box(row + 11)->text()) << "row " << row;
-        EXPECT_EQ(indicators[row - 1]->text().left(5), u"     "_s) << "row " << row;
+        EXPECT_EQ(indicators[row - 1]->text().left(5), QStringLiteral("     ")) << "row " << row;
     }
     const std::array counts{m_report.QRLabel118, m_report.QRLabel119, m_report.QRLabel120,
                             m_report.QRLabel121, m_report.QRLabel122};

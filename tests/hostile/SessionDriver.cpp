@@ -7,6 +7,7 @@
 #include "Application.h"
 #include "FloatingPointError.h"
 #include "ParseMeasurement.h"
+#include "QtCompat.h"
 #include "TForm1.h"
 #include "TPrKelForm.h"
 
@@ -107,6 +108,7 @@ private:
 
 int main(int argc, char* argv[])
 {
+    PrepareQtApplication();
     QApplication application(argc, argv);
     const int prints = argc > 1 ? std::atoi(argv[1]) : 10;
 

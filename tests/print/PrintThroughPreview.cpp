@@ -8,6 +8,7 @@
 
 #include "Application.h"
 #include "FailureDisplay.h"
+#include "QtCompat.h"
 #include "TForm1.h"
 #include "TPrKelForm.h"
 
@@ -29,8 +30,6 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -106,7 +105,7 @@ public:
     {
         poll([this] { return pressPrintInPreview(); },
              [] {
-                 fail(u"no print preview appeared"_s);
+                 fail(QStringLiteral("no print preview appeared"));
                  closeModalWindows();
              });
     }
@@ -119,13 +118,13 @@ private:
             return false;
         QToolButton* printButton = printButtonOf(*preview);
         if (printButton == nullptr) {
-            fail(u"the preview has no print button"_s);
+            fail(QStringLiteral("the preview has no print button"));
             preview->reject();
             return true;
         }
         poll([this] { return acceptPrintDialog(); },
              [] {
-                 fail(u"no print dialog appeared"_s);
+                 fail(QStringLiteral("no print dialog appeared"));
                  closeModalWindows();
              });
         // Returns once the print dialog has been closed and the page printed.
@@ -139,10 +138,10 @@ private:
         if (dialog == nullptr || !dialog->isVisible())
             return false;
         // The dialog offers the printers of the print server; the job must go to the test queue.
-        if (auto* printers = dialog->findChild<QComboBox*>(u"printers"_s)) {
+        if (auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"))) {
             const int index = printers->findText(m_queue);
             if (index < 0) {
-                fail(u"the print dialog does not offer the queue %1"_s.arg(m_queue));
+                fail(QStringLiteral("the print dialog does not offer the queue %1").arg(m_queue));
                 dialog->reject();
                 return true;
             }
@@ -151,7 +150,7 @@ private:
         auto* buttons = dialog->findChild<QDialogButtonBox*>();
         QPushButton* print = buttons != nullptr ? buttons->button(QDialogButtonBox::Ok) : nullptr;
         if (print == nullptr) {
-            fail(u"the print dialog has no print button"_s);
+            fail(QStringLiteral("the print dialog has no print button"));
             dialog->reject();
             return true;
         }
@@ -159,8 +158,8 @@ private:
         QTest::mouseClick(print, Qt::LeftButton);
         // Accepting has given the printer the dialog's choices; the preview prints right after.
         if (printer->outputFormat() != QPrinter::NativeFormat || printer->printerName() != m_queue) {
-            fail(u"the print dialog chose printer \"%1\" instead of the queue %2"_s.arg(
-                printer->printerName(), m_queue));
+            fail(QStringLiteral("the print dialog chose printer \"%1\" instead of the queue %2")
+                     .arg(printer->printerName(), m_queue));
             return true;
         }
         m_printed = true;
@@ -175,10 +174,11 @@ private:
 
 int main(int argc, char* argv[])
 {
+    PrepareQtApplication();
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() != 2) {
-        fail(u"usage: print-through-preview QUEUE"_s);
+        fail(QStringLiteral("usage: print-through-preview QUEUE"));
         return 2;
     }
 
@@ -192,7 +192,7 @@ int main(int argc, char* argv[])
     CreateObject(prKelForm, PrKelForm);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
-        fail(u"the main window was not shown"_s);
+        fail(QStringLiteral("the main window was not shown"));
         return 1;
     }
 
@@ -203,7 +203,7 @@ int main(int argc, char* argv[])
         QTest::keyClicks(boxes[row], QString::fromUtf16(Measurements[row]));
     // The second name of the list, and the female sex.
     if (window.ComboBox1->count() < 2) {
-        fail(u"the name list has fewer than two names"_s);
+        fail(QStringLiteral("the name list has fewer than two names"));
         return 1;
     }
     window.ComboBox1->setCurrentIndex(1);
@@ -215,7 +215,7 @@ int main(int argc, char* argv[])
     QTest::mouseClick(window.PrintBtn, Qt::LeftButton);
 
     for (const QString& failure : failures)
-        fail(u"the program reported: %1"_s.arg(failure));
+        fail(QStringLiteral("the program reported: %1").arg(failure));
     if (!failures.isEmpty() || !printer.printed())
         return 1;
     std::printf("printed to %s: name \"%s\", female\n", qPrintable(arguments.at(1)),

@@ -10,7 +10,7 @@
 
 namespace {
 
-double number(const QXmlStreamAttributes& attributes, QLatin1StringView name)
+double number(const QXmlStreamAttributes& attributes, QLatin1String name)
 {
     return attributes.value(name).toDouble();
 }
@@ -29,15 +29,15 @@ std::vector<PdfPage> readPdfWords(const QString& pdfPath)
             continue;
         const auto attributes = reader.attributes();
         if (reader.name() == u"page") {
-            pages.push_back({number(attributes, QLatin1StringView("width")),
-                             number(attributes, QLatin1StringView("height")),
+            pages.push_back({number(attributes, QLatin1String("width")),
+                             number(attributes, QLatin1String("height")),
                              {}});
         } else if (reader.name() == u"word" && !pages.empty()) {
             PdfWord word{{},
-                         number(attributes, QLatin1StringView("xMin")),
-                         number(attributes, QLatin1StringView("yMin")),
-                         number(attributes, QLatin1StringView("xMax")),
-                         number(attributes, QLatin1StringView("yMax"))};
+                         number(attributes, QLatin1String("xMin")),
+                         number(attributes, QLatin1String("yMin")),
+                         number(attributes, QLatin1String("xMax")),
+                         number(attributes, QLatin1String("yMax"))};
             word.text = reader.readElementText();
             pages.back().words.push_back(word);
         }
@@ -72,7 +72,7 @@ std::vector<ExpectedWord> wordsOf(const QString& text, double leftMm, double top
     std::vector<ExpectedWord> words;
     qsizetype start = -1;
     for (qsizetype i = 0; i <= text.size(); ++i) {
-        const bool blank = i == text.size() || text[i] == u' ';
+        const bool blank = i == text.size() || text.at(i) == u' ';
         if (!blank && start < 0)
             start = i;
         if (blank && start >= 0) {

@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace {
 
 QStringList s_passedOn;
@@ -32,7 +30,7 @@ protected:
     void TearDown() override { qInstallMessageHandler(m_saved); }
 
     // No printer: only the engine's warnings can tell of a refused job.
-    QPdfWriter m_device{u"never-written.pdf"_s};
+    QPdfWriter m_device{QStringLiteral("never-written.pdf")};
 
 private:
     QtMessageHandler m_saved = nullptr;
@@ -79,14 +77,14 @@ TEST_P(PrintJobWatchMessage, OnlyTheEnginesWarningAtTheJobsEndIsAFailureAndEvery
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, PrintJobWatchMessage,
-    ::testing::Values(Message{QtCriticalMsg,
-                              u"QWin32PrintEngine::end: EndDoc failed (Неверный дескриптор.)"_s,
-                              u"EndDoc failed (Неверный дескриптор.)"_s},
-                      Message{QtWarningMsg, u"QWin32PrintEngine::end: EndPage failed (0000000000000A1B)"_s,
-                              u"EndPage failed (0000000000000A1B)"_s},
-                      Message{QtWarningMsg, u"QWin32PrintEngine::newPage: EndPage failed"_s, QString()},
-                      Message{QtWarningMsg, u"QFont::setPixelSize: Pixel size <= 0 (0)"_s, QString()},
-                      Message{QtDebugMsg, u"QWin32PrintEngine::end: EndDoc failed"_s, QString()}));
+    ::testing::Values(
+        Message{QtCriticalMsg, QStringLiteral("QWin32PrintEngine::end: EndDoc failed (Неверный дескриптор.)"),
+                QStringLiteral("EndDoc failed (Неверный дескриптор.)")},
+        Message{QtWarningMsg, QStringLiteral("QWin32PrintEngine::end: EndPage failed (0000000000000A1B)"),
+                QStringLiteral("EndPage failed (0000000000000A1B)")},
+        Message{QtWarningMsg, QStringLiteral("QWin32PrintEngine::newPage: EndPage failed"), QString()},
+        Message{QtWarningMsg, QStringLiteral("QFont::setPixelSize: Pixel size <= 0 (0)"), QString()},
+        Message{QtDebugMsg, QStringLiteral("QWin32PrintEngine::end: EndDoc failed"), QString()}));
 
 TEST_F(PrintJobWatchTest, KeepsTheFirstFailureAndHandsBackThePreviousHandlerWhenItEnds)
 {
@@ -94,9 +92,10 @@ TEST_F(PrintJobWatchTest, KeepsTheFirstFailureAndHandsBackThePreviousHandlerWhen
         const TPrintJobWatch watch(m_device);
         qErrnoWarning("QWin32PrintEngine::end: EndPage failed");
         qErrnoWarning("QWin32PrintEngine::end: EndDoc failed");
-        EXPECT_TRUE(watch.failure().startsWith(u"EndPage failed"_s)) << watch.failure().toStdString();
+        EXPECT_TRUE(watch.failure().startsWith(QStringLiteral("EndPage failed")))
+            << watch.failure().toStdString();
     }
     s_passedOn.clear();
     qWarning("after the watch");
-    EXPECT_EQ(s_passedOn, QStringList{u"after the watch"_s});
+    EXPECT_EQ(s_passedOn, QStringList{QStringLiteral("after the watch")});
 }

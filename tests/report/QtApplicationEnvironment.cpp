@@ -1,5 +1,7 @@
 // One QApplication for the whole test run: fonts, printers and the preview window need it.
 
+#include "QtCompat.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@ public:
         static int argc = 1;
         static char name[] = "report_tests";
         static char* argv[] = {name, nullptr};
+        PrepareQtApplication();
         m_application = std::make_unique<QApplication>(argc, argv);
     }
 

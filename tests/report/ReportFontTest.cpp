@@ -8,8 +8,6 @@
 
 #include <stdexcept>
 
-using namespace Qt::Literals::StringLiterals;
-
 TEST(ReportFont, FaceIsFixedPitchWithCourierAdvance)
 {
     for (const auto style : {TReportFontStyle::Regular10, TReportFontStyle::Bold12}) {
@@ -46,7 +44,7 @@ TEST_P(ReportFace, IsAcceptedOnlyWithCourierCells)
         FAIL() << "accepted " << GetParam().family;
     } catch (const std::runtime_error& failure) {
         const QString message = QString::fromUtf8(failure.what());
-        EXPECT_TRUE(message.contains(u"Courier New"_s)) << failure.what();
+        EXPECT_TRUE(message.contains(QStringLiteral("Courier New"))) << failure.what();
         EXPECT_TRUE(message.contains(QFontInfo(font).family())) << failure.what();
     }
 }

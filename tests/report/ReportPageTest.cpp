@@ -14,8 +14,6 @@
 #include <cmath>
 #include <optional>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace {
 
 constexpr double ToleranceMm = 0.25;
@@ -42,74 +40,77 @@ double rowTop(int row)
 }
 
 const std::vector<ExpectedLabel> TemplateLabels = {
-    {"QRLabel1", u"Медико - криминалистическое отделение * Кредонское Обл. Бюро СМЭ"_s, 21.17, 12.70, 12},
-    {"QRLabel2", u"ПОКАЗАТЕЛИ ДИАГНОСТИЧЕСКИХ РАЗМЕРОВ ЛОПАТКИ ПРИ УСТАНОВЛЕНИИ ПОЛОВОЙ"_s, 33.87, 19.05, 10},
-    {"QRLabel3", u"ПРИНАДЛЕЖНОСТИ ( В ММ )"_s, 67.73, 25.40, 10},
-    {"QRLabel4", u"Приложение №"_s, 80.43, 31.75, 10},
-    {"QRLabel5", u"к заключению эксперта ( к акту ) №"_s, 67.73, 35.98, 10},
-    {"QRLabel6", u"№"_s, 19.05, 46.57, 10},
-    {"QRLabel7", u"п/п"_s, 16.93, 50.80, 10},
-    {"QRLabel8", u"Наименование"_s, 29.63, 46.57, 10},
-    {"QRLabel9", u"диагностических размеров"_s, 29.63, 50.80, 10},
-    {"QRLabel10", u"Размер"_s, 124.88, 46.57, 10},
-    {"QRLabel11", u"Показатель"_s, 158.75, 46.57, 10},
-    {"QRLabel12", u"1."_s, 19.05, rowTop(1), 10},
-    {"QRLabel13", u"2."_s, 19.05, rowTop(2), 10},
-    {"QRLabel14", u"3."_s, 19.05, rowTop(3), 10},
-    {"QRLabel15", u"4."_s, 19.05, rowTop(4), 10},
-    {"QRLabel16", u"5."_s, 19.05, rowTop(5), 10},
-    {"QRLabel17", u"6."_s, 19.05, rowTop(6), 10},
-    {"QRLabel18", u"7."_s, 19.05, rowTop(7), 10},
-    {"QRLabel19", u"8."_s, 19.05, rowTop(8), 10},
-    {"QRLabel20", u"9."_s, 19.05, rowTop(9), 10},
-    {"QRLabel21", u"10."_s, 16.93, rowTop(10), 10},
-    {"QRLabel22", u"11."_s, 16.93, rowTop(11), 10},
-    {"QRLabel52", u"Высота"_s, 29.63, rowTop(1), 10},
-    {"QRLabel53", u"Ширина"_s, 29.63, rowTop(2), 10},
-    {"QRLabel54", u"Длина латерного края"_s, 29.63, rowTop(3), 10},
-    {"QRLabel55", u"Длина верхнего края"_s, 29.63, rowTop(4), 10},
-    {"QRLabel56", u"Ширина подостной ямки"_s, 29.63, rowTop(5), 10},
-    {"QRLabel57", u"Ширина надостной ямки"_s, 29.63, rowTop(6), 10},
-    {"QRLabel58", u"Длина лопаточной ости"_s, 29.63, rowTop(7), 10},
-    {"QRLabel59", u"Длина плечевого отростка"_s, 29.63, rowTop(8), 10},
-    {"QRLabel60", u"Длина клювовидного отростка"_s, 29.63, rowTop(9), 10},
-    {"QRLabel61", u"Длина суставной впадины"_s, 29.63, rowTop(10), 10},
-    {"QRLabel37", u"Проекционная ширина суставной впадины"_s, 29.63, rowTop(11), 10},
-    {"QRLabel68", u"0"_s, 129.12, rowTop(1), 10},
-    {"QRLabel69", u"0"_s, 129.12, rowTop(2), 10},
-    {"QRLabel70", u"0"_s, 129.12, rowTop(3), 10},
-    {"QRLabel71", u"0"_s, 129.12, rowTop(4), 10},
-    {"QRLabel72", u"0"_s, 129.12, rowTop(5), 10},
-    {"QRLabel73", u"0"_s, 129.12, rowTop(6), 10},
-    {"QRLabel74", u"0"_s, 129.12, rowTop(7), 10},
-    {"QRLabel75", u"0"_s, 129.12, rowTop(8), 10},
-    {"QRLabel76", u"0"_s, 129.12, rowTop(9), 10},
-    {"QRLabel77", u"0"_s, 129.12, rowTop(10), 10},
-    {"QRLabel78", u"0"_s, 129.12, rowTop(11), 10},
-    {"QRLabel93", u"0"_s, 154.52, rowTop(1), 10},
-    {"QRLabel94", u"0"_s, 154.52, rowTop(2), 10},
-    {"QRLabel95", u"0"_s, 154.52, rowTop(3), 10},
-    {"QRLabel96", u"0"_s, 154.52, rowTop(4), 10},
-    {"QRLabel97", u"0"_s, 154.52, rowTop(5), 10},
-    {"QRLabel98", u"0"_s, 154.52, rowTop(6), 10},
-    {"QRLabel99", u"0"_s, 154.52, rowTop(7), 10},
-    {"QRLabel100", u"0"_s, 154.52, rowTop(8), 10},
-    {"QRLabel101", u"0"_s, 154.52, rowTop(9), 10},
-    {"QRLabel102", u"0"_s, 154.52, rowTop(10), 10},
-    {"QRLabel103", u"0"_s, 154.52, rowTop(11), 10},
-    {"QRLabel62", u"Д.М. - достоверно мужской -"_s, 21.17, 137.58, 10},
-    {"QRLabel63", u"В.М. - вероятно мужской   -"_s, 21.17, 143.93, 10},
-    {"QRLabel66", u"Н.П. - неопределенный     -"_s, 21.17, 150.28, 10},
-    {"QRLabel64", u"Д.Ж. - достоверно женский -"_s, 114.30, 137.58, 10},
-    {"QRLabel65", u"В.Ж. - вероятно женский   -"_s, 114.30, 143.93, 10},
-    {"QRLabel118", u"0"_s, 80.43, 137.58, 10},
-    {"QRLabel119", u"0"_s, 80.43, 143.93, 10},
-    {"QRLabel120", u"0"_s, 80.43, 150.28, 10},
-    {"QRLabel121", u"0"_s, 173.57, 137.58, 10},
-    {"QRLabel122", u"0"_s, 173.57, 143.93, 10},
-    {"QRLabel123", u"Пол       мужской              женский           неопределенный"_s, 23.28, 160.87, 10},
-    {"QRLabel67", u"Судебно-медицинский эксперт"_s, 25.40, 171.45, 10},
-    {"QRLabel127", u"Fio"_s, 131.23, 171.45, 10},
+    {"QRLabel1", QStringLiteral("Медико - криминалистическое отделение * Кредонское Обл. Бюро СМЭ"), 21.17,
+     12.70, 12},
+    {"QRLabel2", QStringLiteral("ПОКАЗАТЕЛИ ДИАГНОСТИЧЕСКИХ РАЗМЕРОВ ЛОПАТКИ ПРИ УСТАНОВЛЕНИИ ПОЛОВОЙ"),
+     33.87, 19.05, 10},
+    {"QRLabel3", QStringLiteral("ПРИНАДЛЕЖНОСТИ ( В ММ )"), 67.73, 25.40, 10},
+    {"QRLabel4", QStringLiteral("Приложение №"), 80.43, 31.75, 10},
+    {"QRLabel5", QStringLiteral("к заключению эксперта ( к акту ) №"), 67.73, 35.98, 10},
+    {"QRLabel6", QStringLiteral("№"), 19.05, 46.57, 10},
+    {"QRLabel7", QStringLiteral("п/п"), 16.93, 50.80, 10},
+    {"QRLabel8", QStringLiteral("Наименование"), 29.63, 46.57, 10},
+    {"QRLabel9", QStringLiteral("диагностических размеров"), 29.63, 50.80, 10},
+    {"QRLabel10", QStringLiteral("Размер"), 124.88, 46.57, 10},
+    {"QRLabel11", QStringLiteral("Показатель"), 158.75, 46.57, 10},
+    {"QRLabel12", QStringLiteral("1."), 19.05, rowTop(1), 10},
+    {"QRLabel13", QStringLiteral("2."), 19.05, rowTop(2), 10},
+    {"QRLabel14", QStringLiteral("3."), 19.05, rowTop(3), 10},
+    {"QRLabel15", QStringLiteral("4."), 19.05, rowTop(4), 10},
+    {"QRLabel16", QStringLiteral("5."), 19.05, rowTop(5), 10},
+    {"QRLabel17", QStringLiteral("6."), 19.05, rowTop(6), 10},
+    {"QRLabel18", QStringLiteral("7."), 19.05, rowTop(7), 10},
+    {"QRLabel19", QStringLiteral("8."), 19.05, rowTop(8), 10},
+    {"QRLabel20", QStringLiteral("9."), 19.05, rowTop(9), 10},
+    {"QRLabel21", QStringLiteral("10."), 16.93, rowTop(10), 10},
+    {"QRLabel22", QStringLiteral("11."), 16.93, rowTop(11), 10},
+    {"QRLabel52", QStringLiteral("Высота"), 29.63, rowTop(1), 10},
+    {"QRLabel53", QStringLiteral("Ширина"), 29.63, rowTop(2), 10},
+    {"QRLabel54", QStringLiteral("Длина латерного края"), 29.63, rowTop(3), 10},
+    {"QRLabel55", QStringLiteral("Длина верхнего края"), 29.63, rowTop(4), 10},
+    {"QRLabel56", QStringLiteral("Ширина подостной ямки"), 29.63, rowTop(5), 10},
+    {"QRLabel57", QStringLiteral("Ширина надостной ямки"), 29.63, rowTop(6), 10},
+    {"QRLabel58", QStringLiteral("Длина лопаточной ости"), 29.63, rowTop(7), 10},
+    {"QRLabel59", QStringLiteral("Длина плечевого отростка"), 29.63, rowTop(8), 10},
+    {"QRLabel60", QStringLiteral("Длина клювовидного отростка"), 29.63, rowTop(9), 10},
+    {"QRLabel61", QStringLiteral("Длина суставной впадины"), 29.63, rowTop(10), 10},
+    {"QRLabel37", QStringLiteral("Проекционная ширина суставной впадины"), 29.63, rowTop(11), 10},
+    {"QRLabel68", QStringLiteral("0"), 129.12, rowTop(1), 10},
+    {"QRLabel69", QStringLiteral("0"), 129.12, rowTop(2), 10},
+    {"QRLabel70", QStringLiteral("0"), 129.12, rowTop(3), 10},
+    {"QRLabel71", QStringLiteral("0"), 129.12, rowTop(4), 10},
+    {"QRLabel72", QStringLiteral("0"), 129.12, rowTop(5), 10},
+    {"QRLabel73", QStringLiteral("0"), 129.12, rowTop(6), 10},
+    {"QRLabel74", QStringLiteral("0"), 129.12, rowTop(7), 10},
+    {"QRLabel75", QStringLiteral("0"), 129.12, rowTop(8), 10},
+    {"QRLabel76", QStringLiteral("0"), 129.12, rowTop(9), 10},
+    {"QRLabel77", QStringLiteral("0"), 129.12, rowTop(10), 10},
+    {"QRLabel78", QStringLiteral("0"), 129.12, rowTop(11), 10},
+    {"QRLabel93", QStringLiteral("0"), 154.52, rowTop(1), 10},
+    {"QRLabel94", QStringLiteral("0"), 154.52, rowTop(2), 10},
+    {"QRLabel95", QStringLiteral("0"), 154.52, rowTop(3), 10},
+    {"QRLabel96", QStringLiteral("0"), 154.52, rowTop(4), 10},
+    {"QRLabel97", QStringLiteral("0"), 154.52, rowTop(5), 10},
+    {"QRLabel98", QStringLiteral("0"), 154.52, rowTop(6), 10},
+    {"QRLabel99", QStringLiteral("0"), 154.52, rowTop(7), 10},
+    {"QRLabel100", QStringLiteral("0"), 154.52, rowTop(8), 10},
+    {"QRLabel101", QStringLiteral("0"), 154.52, rowTop(9), 10},
+    {"QRLabel102", QStringLiteral("0"), 154.52, rowTop(10), 10},
+    {"QRLabel103", QStringLiteral("0"), 154.52, rowTop(11), 10},
+    {"QRLabel62", QStringLiteral("Д.М. - достоверно мужской -"), 21.17, 137.58, 10},
+    {"QRLabel63", QStringLiteral("В.М. - вероятно мужской   -"), 21.17, 143.93, 10},
+    {"QRLabel66", QStringLiteral("Н.П. - неопределенный     -"), 21.17, 150.28, 10},
+    {"QRLabel64", QStringLiteral("Д.Ж. - достоверно женский -"), 114.30, 137.58, 10},
+    {"QRLabel65", QStringLiteral("В.Ж. - вероятно женский   -"), 114.30, 143.93, 10},
+    {"QRLabel118", QStringLiteral("0"), 80.43, 137.58, 10},
+    {"QRLabel119", QStringLiteral("0"), 80.43, 143.93, 10},
+    {"QRLabel120", QStringLiteral("0"), 80.43, 150.28, 10},
+    {"QRLabel121", QStringLiteral("0"), 173.57, 137.58, 10},
+    {"QRLabel122", QStringLiteral("0"), 173.57, 143.93, 10},
+    {"QRLabel123", QStringLiteral("Пол       мужской              женский           неопределенный"), 23.28,
+     160.87, 10},
+    {"QRLabel67", QStringLiteral("Судебно-медицинский эксперт"), 25.40, 171.45, 10},
+    {"QRLabel127", QStringLiteral("Fio"), 131.23, 171.45, 10},
 };
 
 std::optional<PdfWord> wordNear(const PdfPage& page, const ExpectedWord& expected)
@@ -214,35 +215,35 @@ TEST_F(ReportPdf, TemplateHasEveryElementAndNoMarkEnabled)
 {
     EXPECT_EQ(m_report.findChildren<TReportLabel*>().size(), 71);
     EXPECT_EQ(m_report.findChildren<TReportShape*>().size(), 4);
-    ASSERT_NE(m_report.findChild<TReportTable*>(u"MasterTable"_s), nullptr);
+    ASSERT_NE(m_report.findChild<TReportTable*>(QStringLiteral("MasterTable")), nullptr);
     EXPECT_FALSE(m_report.MasterTable->isActive());
     EXPECT_EQ(m_report.content().items.size(), 72u); // 75 elements less the three disabled marks
     for (const auto* mark : {m_report.QRLabel124, m_report.QRLabel125, m_report.QRLabel126}) {
         EXPECT_FALSE(mark->isEnabled()) << mark->objectName().toStdString();
-        EXPECT_EQ(mark->text(), u"*"_s);
+        EXPECT_EQ(mark->text(), QStringLiteral("*"));
     }
 }
 
 TEST_F(ReportPdf, IndicatorLettersStandFiveCellsRightOfItsEdge)
 {
-    m_report.QRLabel93->setText(u"     ДМ"_s);
-    m_report.QRLabel103->setText(u"     ВЖ"_s);
+    m_report.QRLabel93->setText(QStringLiteral("     ДМ"));
+    m_report.QRLabel103->setText(QStringLiteral("     ВЖ"));
     const PdfPage page = renderSinglePage();
-    EXPECT_TRUE(wordNear(page, {u"ДМ"_s, 165.10, rowTop(1)}).has_value());
-    EXPECT_TRUE(wordNear(page, {u"ВЖ"_s, 165.10, rowTop(11)}).has_value());
+    EXPECT_TRUE(wordNear(page, {QStringLiteral("ДМ"), 165.10, rowTop(1)}).has_value());
+    EXPECT_TRUE(wordNear(page, {QStringLiteral("ВЖ"), 165.10, rowTop(11)}).has_value());
 }
 
 TEST_F(ReportPdf, TwoDigitCountKeepsItsLeftEdgeAndGrowsToTheRight)
 {
-    m_report.QRLabel118->setText(u"10"_s);
-    m_report.QRLabel122->setText(u"11"_s);
+    m_report.QRLabel118->setText(QStringLiteral("10"));
+    m_report.QRLabel122->setText(QStringLiteral("11"));
     const PdfPage page = renderSinglePage();
-    const auto ten = wordNear(page, {u"10"_s, 80.43, 137.58});
+    const auto ten = wordNear(page, {QStringLiteral("10"), 80.43, 137.58});
     ASSERT_TRUE(ten.has_value());
     EXPECT_NEAR(ten->xMax, pointsFromMm(80.43) + 2 * 6.0, pointsFromMm(ToleranceMm));
-    EXPECT_TRUE(wordNear(page, {u"11"_s, 173.57, 143.93}).has_value());
+    EXPECT_TRUE(wordNear(page, {QStringLiteral("11"), 173.57, 143.93}).has_value());
     // The legend stays as it was: the dash one blank cell before the count.
-    EXPECT_TRUE(wordNear(page, {u"-"_s, 21.17 + 26 * 0.6 * 10 * 25.4 / 72, 137.58}).has_value());
+    EXPECT_TRUE(wordNear(page, {QStringLiteral("-"), 21.17 + 26 * 0.6 * 10 * 25.4 / 72, 137.58}).has_value());
 }
 
 TEST_F(ReportPdf, EmptyLabelsLeaveTheirPlacesBlank)
@@ -255,30 +256,30 @@ TEST_F(ReportPdf, EmptyLabelsLeaveTheirPlacesBlank)
     EXPECT_TRUE(wordsAt(page, 154.52 + 1.0, rowTop(1) + 2.0).empty());
     EXPECT_TRUE(wordsAt(page, 131.23 + 1.0, 171.45 + 2.0).empty());
     // Neighbours are untouched.
-    EXPECT_TRUE(wordNear(page, {u"0"_s, 129.12, rowTop(2)}).has_value());
+    EXPECT_TRUE(wordNear(page, {QStringLiteral("0"), 129.12, rowTop(2)}).has_value());
 }
 
 TEST_F(ReportPdf, FilledTextsPrintAsSet)
 {
-    m_report.QRLabel1->setText(u"ГБУЗ «Бюро СМЭ»"_s);
-    m_report.QRLabel72->setText(u"12,5"_s);
-    m_report.QRLabel127->setText(u"Иванов И.И."_s);
+    m_report.QRLabel1->setText(QStringLiteral("ГБУЗ «Бюро СМЭ»"));
+    m_report.QRLabel72->setText(QStringLiteral("12,5"));
+    m_report.QRLabel127->setText(QStringLiteral("Иванов И.И."));
     const PdfPage page = renderSinglePage();
-    expectWordsAt(page, u"ГБУЗ «Бюро СМЭ»"_s, 21.17, 12.70, 12);
-    expectWordsAt(page, u"12,5"_s, 129.12, rowTop(5), 10);
-    expectWordsAt(page, u"Иванов И.И."_s, 131.23, 171.45, 10);
+    expectWordsAt(page, QStringLiteral("ГБУЗ «Бюро СМЭ»"), 21.17, 12.70, 12);
+    expectWordsAt(page, QStringLiteral("12,5"), 129.12, rowTop(5), 10);
+    expectWordsAt(page, QStringLiteral("Иванов И.И."), 131.23, 171.45, 10);
 }
 
 TEST_F(ReportPdf, LineBreaksInATextStayOnOneLine)
 {
-    m_report.QRLabel1->setText(u"Бюро\nСМЭ\r\nКредон"_s);
+    m_report.QRLabel1->setText(QStringLiteral("Бюро\nСМЭ\r\nКредон"));
     const PdfPage page = renderSinglePage();
-    expectWordsAt(page, u"Бюро СМЭ Кредон"_s, 21.17, 12.70, 12);
+    expectWordsAt(page, QStringLiteral("Бюро СМЭ Кредон"), 21.17, 12.70, 12);
 }
 
 TEST_F(ReportPdf, LaidOutOnADeviceThatCannotBeWrittenFailsWithAMessage)
 {
-    QPdfWriter writer(m_folder.path() + u"/missing/folder/page.pdf"_s);
+    QPdfWriter writer(m_folder.path() + QStringLiteral("/missing/folder/page.pdf"));
     EXPECT_THROW(m_report.layOut(writer), std::runtime_error);
 }
 
@@ -299,23 +300,24 @@ TEST_P(SexMark, OnlyTheEnabledMarkPrintsAsABoldStarInItsGap)
     const QString path = writeReportPdf(m_report, m_folder.path());
     const PdfPage page = readPdfWords(path).at(0);
     for (int i = 0; i < 3; ++i) {
-        const auto star = wordNear(page, {u"*"_s, marksLeftMm[i], 160.87});
+        const auto star = wordNear(page, {QStringLiteral("*"), marksLeftMm[i], 160.87});
         EXPECT_EQ(star.has_value(), i == enabled) << marks[i]->objectName().toStdString();
         if (star) {
             EXPECT_NEAR(star->xMax - star->xMin, 7.2, 0.05); // one 12-pt cell wide
         }
     }
-    const long starCount = std::count_if(page.words.begin(), page.words.end(),
-                                         [](const PdfWord& word) { return word.text == u"*"_s; });
+    const long starCount = std::count_if(page.words.begin(), page.words.end(), [](const PdfWord& word) {
+        return word.text == QStringLiteral("*");
+    });
     EXPECT_EQ(starCount, enabled >= 0 ? 1 : 0);
 
     const QStringList fonts = pdfFontNames(path);
     // FreeType's faces are named like "LiberationMono-Bold"; Qt's Windows font engine names a face by
     // family, italic flag and weight, like "CourierNew-0-700".
     const bool hasBold = std::any_of(fonts.begin(), fonts.end(), [](const QString& font) {
-        return font.contains(u"Bold"_s) || font.endsWith(u"-700"_s);
+        return font.contains(QStringLiteral("Bold")) || font.endsWith(QStringLiteral("-700"));
     });
-    EXPECT_EQ(hasBold, enabled >= 0) << fonts.join(u", "_s).toStdString();
+    EXPECT_EQ(hasBold, enabled >= 0) << fonts.join(QStringLiteral(", ")).toStdString();
 }
 
 static std::string markName(const ::testing::TestParamInfo<int>& info)

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace {
 
 constexpr double Dpi = 300.0;
@@ -60,7 +58,7 @@ bool lineUnbroken(const QImage& page, double fromMm, double toMm)
 TEST(ReportPixels, ShortSizeLeavesTheColumnLineWhole)
 {
     TPrKelForm report;
-    report.QRLabel68->setText(u"168"_s);
+    report.QRLabel68->setText(QStringLiteral("168"));
     const QImage page = renderPage(report);
     EXPECT_TRUE(lineUnbroken(page, 45.0, 130.0));
 }
@@ -69,7 +67,7 @@ TEST(ReportPixels, LongSizeDrawnLaterCoversTheColumnLine)
 {
     TPrKelForm report;
     // Cell 11 of the text, a blank, lies over the line: only the label's white box can hide it there.
-    report.QRLabel68->setText(u"1234567890 2345"_s);
+    report.QRLabel68->setText(QStringLiteral("1234567890 2345"));
     const QImage page = renderPage(report);
     EXPECT_FALSE(lineVisible(page, Row1TopMm + 0.3, Row1TopMm + LineBoxHeightMm - 0.3));
     EXPECT_TRUE(lineUnbroken(page, 45.0, Row1TopMm - 0.3));

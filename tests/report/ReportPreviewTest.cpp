@@ -18,8 +18,6 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace {
 
 QList<QPrintPreviewDialog*> openPreviews()
@@ -117,7 +115,7 @@ TEST_F(ReportPreview, ShowsOnePageWithoutBlockingAndReturnsWhenClosed)
 
 TEST_F(ReportPreview, SecondPreviewOpensWhileTheFirstKeepsItsPage)
 {
-    m_report.QRLabel127->setText(u"Петров"_s);
+    m_report.QRLabel127->setText(QStringLiteral("Петров"));
     bool secondReturned = false;
     bool firstStillOpen = false;
     QTimer::singleShot(0, [&] {
@@ -125,7 +123,7 @@ TEST_F(ReportPreview, SecondPreviewOpensWhileTheFirstKeepsItsPage)
         ASSERT_TRUE(waitForPreviews(1));
         QPrintPreviewDialog* first = openPreviews().front();
 
-        m_report.QRLabel127->setText(u"Сидоров"_s);
+        m_report.QRLabel127->setText(QStringLiteral("Сидоров"));
         QTimer::singleShot(0, [&] {
             const auto closeSecond = qScopeGuard([&] {
                 for (QPrintPreviewDialog* preview : openPreviews()) {
@@ -136,12 +134,12 @@ TEST_F(ReportPreview, SecondPreviewOpensWhileTheFirstKeepsItsPage)
             ASSERT_TRUE(waitForPreviews(2));
             QPrintPreviewDialog* second =
                 openPreviews().front() == first ? openPreviews().back() : openPreviews().front();
-            const auto firstPage = printPreview(first, m_folder.filePath(u"first.pdf"_s));
-            const auto secondPage = printPreview(second, m_folder.filePath(u"second.pdf"_s));
-            EXPECT_TRUE(hasNameAtItsPlace(firstPage, u"Петров"_s));
-            EXPECT_FALSE(hasWord(firstPage, u"Сидоров"_s));
-            EXPECT_TRUE(hasNameAtItsPlace(secondPage, u"Сидоров"_s));
-            EXPECT_FALSE(hasWord(secondPage, u"Петров"_s));
+            const auto firstPage = printPreview(first, m_folder.filePath(QStringLiteral("first.pdf")));
+            const auto secondPage = printPreview(second, m_folder.filePath(QStringLiteral("second.pdf")));
+            EXPECT_TRUE(hasNameAtItsPlace(firstPage, QStringLiteral("Петров")));
+            EXPECT_FALSE(hasWord(firstPage, QStringLiteral("Сидоров")));
+            EXPECT_TRUE(hasNameAtItsPlace(secondPage, QStringLiteral("Сидоров")));
+            EXPECT_FALSE(hasWord(secondPage, QStringLiteral("Петров")));
         });
         m_report.ShowPreview();
         secondReturned = true;

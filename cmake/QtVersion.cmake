@@ -1,0 +1,31 @@
+# Finds Qt for the window, the report and their tests: Qt 6 when it is there, or Qt 5.15 for the
+# Windows releases that Qt 6 no longer runs on (Windows 7 and 8.1, 32-bit Windows). Everything
+# else names the versionless targets (Qt::Widgets) and functions (qt_wrap_ui), and the code keeps
+# what differs between the two in QtCompat.h.
+#   -DOSTRAMEDA_QT_MAJOR=5   builds with Qt 5 even where Qt 6 is installed
+include_guard(GLOBAL)
+
+set(OSTRAMEDA_QT_MAJOR "" CACHE STRING "Major version of Qt to build with: 6 or 5 (empty: Qt 6 when found)")
+set_property(CACHE OSTRAMEDA_QT_MAJOR PROPERTY STRINGS "" 6 5)
+if(OSTRAMEDA_QT_MAJOR STREQUAL "")
+    set(ostrameda_qt_names Qt6 Qt5)
+elseif(OSTRAMEDA_QT_MAJOR MATCHES "^[56]$")
+    set(ostrameda_qt_names Qt${OSTRAMEDA_QT_MAJOR})
+else()
+    message(FATAL_ERROR "OSTRAMEDA_QT_MAJOR is ${OSTRAMEDA_QT_MAJOR}: give 6, 5 or nothing")
+endif()
+
+find_package(QT NAMES ${ostrameda_qt_names} REQUIRED COMPONENTS Widgets PrintSupport Test)
+if(QT_VERSION_MAJOR EQUAL 5)
+    set(ostrameda_qt_minimum 5.15)
+else()
+    set(ostrameda_qt_minimum 6.4)
+endif()
+find_package(Qt${QT_VERSION_MAJOR} ${ostrameda_qt_minimum} REQUIRED COMPONENTS Widgets PrintSupport Test)
+message(STATUS "Building with Qt ${QT_VERSION}")
+
+# QtCompat.h, for every target that starts Qt or calls what differs between the two versions.
+cmake_path(SET ostrameda_qt_compat_dir NORMALIZE "${CMAKE_CURRENT_LIST_DIR}/../qtcompat")
+add_library(qt_compat INTERFACE)
+target_include_directories(qt_compat INTERFACE ${ostrameda_qt_compat_dir})
+target_link_libraries(qt_compat INTERFACE Qt::Gui)

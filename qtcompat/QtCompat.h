@@ -1,0 +1,33 @@
+#pragma once
+
+// The few places where Qt 5.15 and Qt 6 need different calls for the same behaviour; the rest of
+// the code is written so that both compile it alike. Qt 5.15 builds the releases for the Windows
+// versions that Qt 6 no longer runs on.
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QString>
+#include <QtGlobal>
+
+// Called before the application object is created, which reads these settings. Qt 6 always
+// scales windows to the screen's DPI, passes a fractional factor (150 %) through unrounded and
+// gives icons pixmaps of the screen's resolution; Qt 5 does each only when asked.
+inline void PrepareQtApplication()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+#endif
+}
+
+// The folder of Qt's own translations (qtbase_ru.qm), where Qt was installed or qt.conf points.
+inline QString QtTranslationsPath()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#else
+    return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#endif
+}
