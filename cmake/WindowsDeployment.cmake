@@ -31,8 +31,13 @@ install(FILES $<TARGET_FILE:${qt_versioned}::Core> $<TARGET_FILE:${qt_versioned}
 install(FILES $<TARGET_FILE:${qt_versioned}::QWindowsIntegrationPlugin> DESTINATION plugins/platforms)
 install(FILES $<TARGET_FILE:${qt_versioned}::QWindowsVistaStylePlugin> DESTINATION plugins/styles)
 
-# The C++ and thread run-times Qt and the program share.
-foreach(dll IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+# The C++ and thread run-times Qt and the program share; 32-bit MinGW unwinds with DWARF-2 tables.
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(mingw_unwinder libgcc_s_seh-1.dll)
+else()
+    set(mingw_unwinder libgcc_s_dw2-1.dll)
+endif()
+foreach(dll IN ITEMS libstdc++-6.dll ${mingw_unwinder} libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
                     OUTPUT_VARIABLE dll_path OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT IS_ABSOLUTE "${dll_path}" OR NOT EXISTS "${dll_path}")
@@ -60,6 +65,12 @@ add_custom_target(example_settings ALL DEPENDS ${example_reg})
 install(FILES ${example_reg} DESTINATION .)
 
 set(OSTRAMEDA_SIGN_PKCS12 "" CACHE FILEPATH "PKCS#12 file of the code-signing certificate (empty: unsigned)")
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    # The setup program, the zip and the Windows Installer package are made for 64-bit Windows
+    # only: the 32-bit flavour's files are laid out by `cmake --install` and tested as they lie.
+    return()
+endif()
+
 set(OSTRAMEDA_SIGN_TIMESTAMP "" CACHE STRING "URL of an RFC 3161 time-stamping server for the signatures")
 set(signing_certificate)
 if(OSTRAMEDA_SIGN_PKCS12)
