@@ -5,6 +5,7 @@
 #   prefix  the cache folder of that recipe (inside $cache)
 #   cache   the folder that holds the one cached Qt
 #   needed  the installed files whose presence completes a build (array)
+# shellcheck disable=SC2154
 
 fail() {
     echo "$me: $*" >&2
