@@ -4,6 +4,7 @@
 #include "PdfReader.h"
 #include "TPrKelForm.h"
 
+#include <QFont>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
@@ -313,9 +314,10 @@ TEST_P(SexMark, OnlyTheEnabledMarkPrintsAsABoldStarInItsGap)
 
     const QStringList fonts = pdfFontNames(path);
     // FreeType's faces are named like "LiberationMono-Bold"; Qt's Windows font engine names a face by
-    // family, italic flag and weight, like "CourierNew-0-700".
-    const bool hasBold = std::any_of(fonts.begin(), fonts.end(), [](const QString& font) {
-        return font.contains(QStringLiteral("Bold")) || font.endsWith(QStringLiteral("-700"));
+    // family, italic flag and weight on Qt's scale, like "CourierNew-0-700" (Qt 5: "CourierNew-0-75").
+    const QString boldWeight = QStringLiteral("-%1").arg(int(QFont::Bold));
+    const bool hasBold = std::any_of(fonts.begin(), fonts.end(), [&](const QString& font) {
+        return font.contains(QStringLiteral("Bold")) || font.endsWith(boldWeight);
     });
     EXPECT_EQ(hasBold, enabled >= 0) << fonts.join(QStringLiteral(", ")).toStdString();
 }
