@@ -3,12 +3,15 @@
 # files out as they are installed:
 #   ostrameda.exe and ostrameda-validate.exe, Qt's DLLs and the MinGW run-time DLLs side by side;
 #   qt.conf, which roots Qt's plugins and translations in the program's folder;
-#   plugins/platforms, plugins/styles: Qt's Windows platform and style;
+#   plugins/platforms, plugins/styles: Qt's Windows platform and style (and with Qt 5,
+#   plugins/printsupport: its Windows printers);
 #   translations/qtbase_ru.qm: Qt's own dialogs (preview, printer setup) in Russian;
 #   Ostrameda.reg: an example of the settings for the administrator to edit and import.
 # The target `installer` (built by default) makes ostrameda-<version>-setup-x64.exe,
 # ostrameda-<version>-win64.zip and the Windows Installer package ostrameda-<version>-x64.msi in the
-# build folder (packaging/windows/make-installer), all three of the same files.
+# build folder (packaging/windows/make-installer), all three of the same files; a 32-bit build
+# makes ostrameda-<version>-setup-x86.exe, ostrameda-<version>-win32.zip and
+# ostrameda-<version>-x86.msi.
 #   -DOSTRAMEDA_SIGN_PKCS12=<file.p12>   signs every shipped program, library, the uninstaller, the
 #                                        installer and the package; the password is read at build
 #                                        time from the environment variable OSTRAMEDA_SIGN_PASSWORD
@@ -30,6 +33,11 @@ install(FILES $<TARGET_FILE:${qt_versioned}::Core> $<TARGET_FILE:${qt_versioned}
         DESTINATION .)
 install(FILES $<TARGET_FILE:${qt_versioned}::QWindowsIntegrationPlugin> DESTINATION plugins/platforms)
 install(FILES $<TARGET_FILE:${qt_versioned}::QWindowsVistaStylePlugin> DESTINATION plugins/styles)
+if(QT_VERSION_MAJOR EQUAL 5)
+    # Qt 5 reaches Windows' printers through a plugin (Qt 6 has it in Qt6PrintSupport.dll); without
+    # it every QPrinter is a PDF writer and the preview's print button asks for a file name.
+    install(FILES $<TARGET_FILE:Qt5::QWindowsPrinterSupportPlugin> DESTINATION plugins/printsupport)
+endif()
 
 # The C++ and thread run-times Qt and the program share; 32-bit MinGW unwinds with DWARF-2 tables.
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
@@ -65,11 +73,6 @@ add_custom_target(example_settings ALL DEPENDS ${example_reg})
 install(FILES ${example_reg} DESTINATION .)
 
 set(OSTRAMEDA_SIGN_PKCS12 "" CACHE FILEPATH "PKCS#12 file of the code-signing certificate (empty: unsigned)")
-if(CMAKE_SIZEOF_VOID_P EQUAL 4)
-    # The setup program, the zip and the Windows Installer package are made for 64-bit Windows
-    # only: the 32-bit flavour's files are laid out by `cmake --install` and tested as they lie.
-    return()
-endif()
 
 set(OSTRAMEDA_SIGN_TIMESTAMP "" CACHE STRING "URL of an RFC 3161 time-stamping server for the signatures")
 set(signing_certificate)
@@ -81,17 +84,25 @@ if(OSTRAMEDA_SIGN_PKCS12)
     set(signing_certificate ${OSTRAMEDA_SIGN_PKCS12})
 endif()
 
-set(OSTRAMEDA_INSTALLER ${PROJECT_BINARY_DIR}/ostrameda-${PROJECT_VERSION}-setup-x64.exe)
-set(OSTRAMEDA_PORTABLE_ZIP ${PROJECT_BINARY_DIR}/ostrameda-${PROJECT_VERSION}-win64.zip)
-set(OSTRAMEDA_MSI ${PROJECT_BINARY_DIR}/ostrameda-${PROJECT_VERSION}-x64.msi)
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(OSTRAMEDA_WINDOWS_FLAVOUR x64)
+    set(zip_suffix win64)
+else()
+    set(OSTRAMEDA_WINDOWS_FLAVOUR x86)
+    set(zip_suffix win32)
+endif()
+set(OSTRAMEDA_INSTALLER ${PROJECT_BINARY_DIR}/ostrameda-${PROJECT_VERSION}-setup-${OSTRAMEDA_WINDOWS_FLAVOUR}.exe)
+set(OSTRAMEDA_PORTABLE_ZIP ${PROJECT_BINARY_DIR}/ostrameda-${PROJECT_VERSION}-${zip_suffix}.zip)
+set(OSTRAMEDA_MSI ${PROJECT_BINARY_DIR}/ostrameda-${PROJECT_VERSION}-${OSTRAMEDA_WINDOWS_FLAVOUR}.msi)
 add_custom_command(
     OUTPUT ${OSTRAMEDA_INSTALLER} ${OSTRAMEDA_PORTABLE_ZIP} ${OSTRAMEDA_MSI}
     COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${OSTRAMEDA_SOURCE_DATE_EPOCH}
             OSTRAMEDA_SIGN_PKCS12=${OSTRAMEDA_SIGN_PKCS12} OSTRAMEDA_SIGN_TIMESTAMP=${OSTRAMEDA_SIGN_TIMESTAMP}
-            ${windows_packaging}/make-installer ${PROJECT_BINARY_DIR} ${PROJECT_VERSION}
+            ${windows_packaging}/make-installer --arch ${OSTRAMEDA_WINDOWS_FLAVOUR} ${PROJECT_BINARY_DIR} ${PROJECT_VERSION}
             ${OSTRAMEDA_INSTALLER} ${OSTRAMEDA_PORTABLE_ZIP} ${OSTRAMEDA_MSI}
     DEPENDS ostrameda ostrameda-validate example_settings ${windows_packaging}/ostrameda.nsi
             ${windows_packaging}/ostrameda.wxs ${windows_packaging}/make-installer ${windows_packaging}/make-msi
+            ${windows_packaging}/upgrade-code
             ${windows_packaging}/sign-windows-files ${windows_packaging}/signable-layout
             ${windows_packaging}/msi-source-date ${windows_packaging}/qt.conf
             ${PROJECT_SOURCE_DIR}/cmake/WindowsDeployment.cmake ${signing_certificate}

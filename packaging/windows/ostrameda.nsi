@@ -1,11 +1,27 @@
-; The Windows installer of Ostrameda, made by make-installer (which passes VERSION, VERSION4,
-; OUTFILE, ICON, the generated lists FILES_INSTALL and FILES_UNINSTALL, UPGRADE_CODE of the
-; Windows Installer package, UNINSTALLER_COPY, LAYOUT and, for a signed build, SIGN).
+; The Windows installer of Ostrameda, made by make-installer (which passes ARCH, x64 or x86,
+; VERSION, VERSION4, OUTFILE, ICON, the generated lists FILES_INSTALL and FILES_UNINSTALL,
+; UPGRADE_CODE and OTHER_UPGRADE_CODE of the two flavours' Windows Installer packages,
+; UNINSTALLER_COPY, LAYOUT and, for a signed build, SIGN).
 ; Per-machine, into Program Files, for administrators; silent with /S, another folder with /D=.
 ; It never touches HKLM\Software\Gorvud\Ostrameda: the settings are the administrator's.
 Unicode true
-; A 64-bit installer for a 64-bit program (and for 64-bit-only Wine).
-Target amd64-unicode
+!if "${ARCH}" == "x64"
+    ; A 64-bit installer for a 64-bit program (and for 64-bit-only Wine).
+    Target amd64-unicode
+    !define PROGRAM_FILES "$PROGRAMFILES64"
+    !define REG_VIEW 64
+    !define OTHER_REG_VIEW 32
+    !define OTHER_BITNESS 32
+!else if "${ARCH}" == "x86"
+    ; The flavour for 32-bit Windows, which runs on 64-bit Windows too, from Program Files (x86).
+    Target x86-unicode
+    !define PROGRAM_FILES "$PROGRAMFILES"
+    !define REG_VIEW 32
+    !define OTHER_REG_VIEW 64
+    !define OTHER_BITNESS 64
+!else
+    !error "ARCH is x64 or x86"
+!endif
 ManifestDPIAware true
 SetCompressor /SOLID lzma
 
@@ -30,7 +46,7 @@ SetCompressor /SOLID lzma
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
-InstallDir "$PROGRAMFILES64\${PRODUCT}"
+InstallDir "${PROGRAM_FILES}\${PRODUCT}"
 RequestExecutionLevel admin
 BrandingText "${PRODUCT} ${VERSION}"
 
@@ -57,11 +73,13 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "${PUBLISHER}"
 !insertmacro MUI_LANGUAGE "Russian"
 
 Function .onInit
+!if "${ARCH}" == "x64"
     ${IfNot} ${RunningX64}
-        MessageBox MB_ICONSTOP "${PRODUCT} работает только в 64-разрядной Windows." /SD IDOK
+        MessageBox MB_ICONSTOP "Эта программа установки — для 64-разрядной Windows. Для 32-разрядной Windows установите ${PRODUCT} программой ostrameda-${VERSION}-setup-x86.exe." /SD IDOK
         Abort
     ${EndIf}
-    SetRegView 64
+!endif
+    SetRegView ${REG_VIEW}
     SetShellVarContext all
     UserInfo::GetAccountType
     Pop $0
@@ -72,14 +90,37 @@ Function .onInit
     ${EndIf}
     ; Installed from the Windows Installer package (group policy, say): that package keeps it,
     ; upgrades it and removes it. Two installations side by side would leave two copies.
+    ; The package of either flavour counts.
     System::Call 'msi::MsiEnumRelatedProductsW(w "{${UPGRADE_CODE}}", i 0, i 0, w .r1) i .r0'
+    ${If} $0 != 0
+        System::Call 'msi::MsiEnumRelatedProductsW(w "{${OTHER_UPGRADE_CODE}}", i 0, i 0, w .r1) i .r0'
+    ${EndIf}
     ${If} $0 == 0
         MessageBox MB_ICONSTOP "${PRODUCT} установлена пакетом Windows Installer (.msi). Обновите её более новым пакетом .msi или удалите её (msiexec /x $1 /qn) и запустите эту программу установки снова." /SD IDOK
         SetErrorLevel 1638 ; ERROR_PRODUCT_VERSION: another version of this product is installed
         Quit
     ${EndIf}
+    ; The other flavour's setup program registers in the other registry view: one Ostrameda on a
+    ; machine, one entry in the list of installed programs.
+    ; (32-bit Windows has but one view.)
+!if "${ARCH}" == "x86"
+    ${IfNot} ${RunningX64}
+        Goto other_flavour_looked_for
+    ${EndIf}
+!endif
+    SetRegView ${OTHER_REG_VIEW}
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    SetRegView ${REG_VIEW}
+    ${If} $0 != ""
+        MessageBox MB_ICONSTOP "Уже установлена ${PRODUCT} для ${OTHER_BITNESS}-разрядной Windows (в $0). Удалите её (Панель управления, «Программы и компоненты», или $\"$0\uninstall.exe$\" /S) и запустите эту программу установки снова." /SD IDOK
+        SetErrorLevel 1638
+        Quit
+    ${EndIf}
+!if "${ARCH}" == "x86"
+other_flavour_looked_for:
+!endif
     ; A new version goes where the previous one is, unless /D= names another folder.
-    ${If} $INSTDIR == "$PROGRAMFILES64\${PRODUCT}"
+    ${If} $INSTDIR == "${PROGRAM_FILES}\${PRODUCT}"
         ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
         ${If} $0 != ""
             StrCpy $INSTDIR $0
@@ -88,7 +129,7 @@ Function .onInit
 FunctionEnd
 
 Function un.onInit
-    SetRegView 64
+    SetRegView ${REG_VIEW}
     SetShellVarContext all
 FunctionEnd
 

@@ -54,16 +54,18 @@ std::wstring titleOf(HWND window)
     return title;
 }
 
+// A named CALLBACK: 32-bit Windows calls it with the stdcall convention, which a lambda lacks.
+BOOL CALLBACK addIfVisible(HWND window, LPARAM found)
+{
+    if (IsWindowVisible(window))
+        reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+    return TRUE;
+}
+
 std::vector<HWND> visibleTopLevelWindows()
 {
     std::vector<HWND> windows;
-    EnumWindows(
-        [](HWND window, LPARAM found) -> BOOL {
-            if (IsWindowVisible(window))
-                reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&windows));
+    EnumWindows(addIfVisible, reinterpret_cast<LPARAM>(&windows));
     return windows;
 }
 

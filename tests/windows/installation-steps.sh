@@ -7,8 +7,11 @@ root=$(cd "$here/../.." && pwd)
 
 # begin_installation_test NAME BUILD_DIR WINDOW_PROBE_EXE [--on-display]
 # Runs the calling script again on a virtual X server of its own, then sets up a fresh Wine prefix
-# BUILD_DIR/wineprefix-NAME and: build, probe, stage (the files the build ships), prefix, wine (the
-# command that runs a program there), work (a temporary folder), program_files.
+# BUILD_DIR/wineprefix-NAME and: build, probe, stage (the files the build ships), flavour (x64 or
+# x86, the build's), its files' names (setup_exe, package, zip) and the template of its package
+# (msi_template, program_files_folder), prefix (the 32-bit flavour's is a 32-bit Windows 7),
+# prefix_options, wine (the command that runs a program there), work (a temporary folder),
+# program_files.
 begin_installation_test() {
     if [ "${4:-}" != --on-display ]; then
         local tool
@@ -21,9 +24,24 @@ begin_installation_test() {
     probe=$3
     stage=$build/windows-stage/Ostrameda
     [ -f "$stage/ostrameda.exe" ] || { echo "no staged files in $stage (the target 'installer')" >&2; exit 1; }
+    flavour=$(sed -n 's/^OSTRAMEDA_WINDOWS_ARCH:[A-Z]*=//p' "$build/CMakeCache.txt")
+    case ${flavour:-x64} in
+        x64) flavour=x64 zip_suffix=win64 msi_template=x64 program_files_folder=ProgramFiles64Folder
+             prefix_options=() ;;
+        x86) zip_suffix=win32 msi_template=Intel program_files_folder=ProgramFilesFolder
+             prefix_options=(--arch win32 --version win7) ;;
+        *) echo "the build's flavour '$flavour' is neither x64 nor x86" >&2; exit 1 ;;
+    esac
+    # A test where both flavours meet asks for 64-bit Windows, which has both registry views.
+    [ "${installation_windows:-}" != win64 ] || prefix_options=(--arch win64)
+    setup_exe=$(find "$build" -maxdepth 1 -name "ostrameda-*-setup-$flavour.exe" | head -1)
+    package=$(find "$build" -maxdepth 1 -name "ostrameda-*-$flavour.msi" | head -1)
+    zip=$(find "$build" -maxdepth 1 -name "ostrameda-*-$zip_suffix.zip" | head -1)
+    [ -n "$setup_exe" ] && [ -n "$package" ] && [ -n "$zip" ] ||
+        { echo "no setup program, package or zip in $build (the target 'installer')" >&2; exit 1; }
     prefix=$build/wineprefix-$1
     rm -rf "$prefix"
-    wine=("$here/wine-run" --display "$prefix")
+    wine=("$here/wine-run" "${prefix_options[@]}" --display "$prefix")
     export WINEPREFIX=$prefix/wine
     wineserver=$(dirname "${OSTRAMEDA_WINE:-/usr/lib/wine/wine64}")/wineserver
     work=$(mktemp -d)
