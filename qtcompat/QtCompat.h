@@ -12,10 +12,12 @@
 
 // Called before the application object is created, which reads these settings. Qt 6 always
 // scales windows to the screen's DPI, passes a fractional factor (150 %) through unrounded and
-// gives icons pixmaps of the screen's resolution; Qt 5 does each only when asked.
+// gives icons pixmaps of the screen's resolution; Qt 5 does each only when asked. Asked on
+// Windows, where Qt 5 builds the Windows 7 flavour and takes the display scale as Qt 6 does; on
+// X11 Qt 5 would scale by the X server's physical DPI instead of Qt 6's Xft.dpi.
 inline void PrepareQtApplication()
 {
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0) && defined(Q_OS_WIN)
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
