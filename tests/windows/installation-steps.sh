@@ -64,6 +64,11 @@ fail() {
 }
 step() { echo "-- $* (at $SECONDS s)"; }
 
+# table PACKAGE TABLE: the table's rows as msiinfo exports them (no heading, tab-separated);
+# property PACKAGE NAME: a property's value.
+table() { msiinfo export "$1" "$2" | tr -d '\r' | tail -n +4; }
+property() { table "$1" Property | sed -n "s/^$2\t//p"; }
+
 # windows_path FILE: the Windows path of a file of this machine (drive Z:).
 windows_path() { echo "Z:${1//\//\\}"; }
 
