@@ -7,15 +7,18 @@
 #   - every library of the installed program and of the Qt plugins it loads is found (ldd);
 #   - the program starts on a virtual display as an ordinary user, with the site settings that
 #     the administrator copied from the package's example to /etc/xdg/Gorvud/Ostrameda.conf, and
-#     its name box offers the four expert names of that file (read back through the clipboard);
-#     a measurement typed into its box gets its verdict;
+#     its window has its designed size (792 x 303), its name box offers the four expert names of
+#     that file (read back through the clipboard), and a measurement typed into its box gets its
+#     verdict;
 #   - the font Qt uses for its own dialogs (the family its log names, as fontconfig resolves it
 #     in the root) is a proportional face that covers Russian;
 #   - ПЕЧАТЬ opens the preview, the preview's print button opens Qt's print dialog (in Russian
 #     when the recommended translations are there), which prints the page, with the settings'
 #     institution line and the chosen expert, to a PDF file (through CUPS with
 #     OSTRAMEDA_PRINT_THROUGH_CUPS=yes), every checked text and frame line in its place
-#     (tests/print/check-page, as on the Debian 12 program's page);
+#     (tests/print/check-page, as on the Debian 12 program's page); with OSTRAMEDA_REFERENCE_PAGE
+#     naming the page that another build printed in the same steps (the Debian 12 program's),
+#     every word of that page in its place within 0.25 mm, and no other word;
 #   - the exit button ends the program with exit code 0;
 #   - with OSTRAMEDA_OTHER_PACKAGE naming the other build's package (the Debian one and the
 #     portable one), installing it replaces this package and this one replaces it again;
@@ -45,7 +48,8 @@ fail() {
 
 [ $# -ge 2 ] || fail "usage: clean-root-test.sh package.deb work-folder [suite [mode...]]"
 if [ "$(id -u)" -ne 0 ]; then
-    exec sudo --preserve-env=OSTRAMEDA_CACHE "$0" "$@"
+    exec sudo --preserve-env=OSTRAMEDA_CACHE,OSTRAMEDA_PRINT_THROUGH_CUPS,OSTRAMEDA_OTHER_PACKAGE,OSTRAMEDA_REFERENCE_PAGE \
+        "$0" "$@"
 fi
 deb=$(realpath "$1")
 work=$(realpath -m "$2")
@@ -344,6 +348,10 @@ prove() {
         *"ОПРЕДЕЛЕНИЕ ПОЛОВОЙ ПРИНАДЛЕЖНОСТИ ЛОПАТКИ"*) ;;
         *) fail "$mode: unexpected main window title: $(xdotool getwindowname "$window")" ;;
     esac
+    local size
+    size=$(xwininfo -id "$window" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }')
+    [ "$size" = 792x303 ] || fail "$mode: the window is $size, not its designed 792x303"
+    echo "   the window shows at its designed size, $size"
 
     # The name box (632, 2), 153 x 21, shows the first name; Down steps through the list.
     xdotool mousemove --sync --window "$window" 680 12 click 1
@@ -441,6 +449,10 @@ prove() {
     } >"$out/expected.tsv"
     "$tests/print/check-page" "$out/print.pdf" "$out/expected.tsv" | sed 's/^/   /' ||
         fail "$mode: the printed page is not the Debian 12 program's page (see above)"
+    if [ -n "${OSTRAMEDA_REFERENCE_PAGE:-}" ]; then
+        "$tests/print/check-page" "$out/print.pdf" --same-as "$OSTRAMEDA_REFERENCE_PAGE" | sed 's/^/   /' ||
+            fail "$mode: the printed page differs from $OSTRAMEDA_REFERENCE_PAGE (see above)"
+    fi
 
     # The preview closes after printing; the exit button (632, 264), 153 x 33, ends the program.
     wait_for_windows 1 "$mode, after printing"
