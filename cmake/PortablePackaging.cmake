@@ -9,10 +9,7 @@
 # from the system is in tests/package/check-linux-floor's list, which every ELF file here passes.
 include_guard(GLOBAL)
 
-set(OSTRAMEDA_PACKAGE_MAINTAINER "Gorvud <ostrameda@gorvud.example>"
-    CACHE STRING "Maintainer of the packages: name and e-mail address")
-set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
-set(generated_dir ${PROJECT_BINARY_DIR}/packaging)
+include(${CMAKE_CURRENT_LIST_DIR}/PackageCommon.cmake)
 set(opt_folder /opt/ostrameda)
 
 # The folder ------------------------------------------------------------------------------------
@@ -102,17 +99,7 @@ install(CODE "
 " COMPONENT folder)
 
 # The system's side, for the .deb and the .rpm ------------------------------------------------
-configure_file(${packaging_dir}/ostrameda.1 ${generated_dir}/ostrameda.1 @ONLY)
-configure_file(${packaging_dir}/ostrameda-validate.1 ${generated_dir}/ostrameda-validate.1 @ONLY)
-find_program(OSTRAMEDA_GZIP gzip REQUIRED)
-add_custom_command(
-    OUTPUT ${generated_dir}/ostrameda.1.gz ${generated_dir}/ostrameda-validate.1.gz
-    COMMAND ${OSTRAMEDA_GZIP} -9nc ${generated_dir}/ostrameda.1 > ${generated_dir}/ostrameda.1.gz
-    COMMAND ${OSTRAMEDA_GZIP} -9nc ${generated_dir}/ostrameda-validate.1 > ${generated_dir}/ostrameda-validate.1.gz
-    DEPENDS ${generated_dir}/ostrameda.1 ${generated_dir}/ostrameda-validate.1
-    COMMENT "Compressing the manual pages"
-    VERBATIM)
-add_custom_target(packaging_docs ALL DEPENDS ${generated_dir}/ostrameda.1.gz ${generated_dir}/ostrameda-validate.1.gz)
+add_custom_target(packaging_docs ALL DEPENDS ${ostrameda_manual_pages})
 # system_file(SOURCE FOLDER): installs SOURCE into the system's FOLDER, and lists it for the .rpm.
 set(system_files)
 function(system_file source folder)
@@ -122,12 +109,13 @@ function(system_file source folder)
     set(system_files ${system_files} PARENT_SCOPE)
 endfunction()
 system_file(${packaging_dir}/ostrameda.desktop /usr/share/applications)
-foreach(size IN ITEMS 16 24 32 48 64 128)
+foreach(size IN LISTS ostrameda_icon_sizes)
     system_file(${packaging_dir}/icons/hicolor/${size}x${size}/apps/ostrameda.png
                 /usr/share/icons/hicolor/${size}x${size}/apps)
 endforeach()
-system_file(${generated_dir}/ostrameda.1.gz /usr/share/man/man1)
-system_file(${generated_dir}/ostrameda-validate.1.gz /usr/share/man/man1)
+foreach(page IN LISTS ostrameda_manual_pages)
+    system_file(${page} /usr/share/man/man1)
+endforeach()
 file(MAKE_DIRECTORY ${generated_dir}/bin)
 foreach(program IN ITEMS ostrameda ostrameda-validate)
     file(CREATE_LINK ${opt_folder}/${program} ${generated_dir}/bin/${program} SYMBOLIC)
@@ -153,11 +141,6 @@ install(CODE "${epoch_code}
 " COMPONENT system)
 
 # The packages ----------------------------------------------------------------------------------
-set(CPACK_PACKAGE_NAME ostrameda)
-set(CPACK_PACKAGE_VENDOR Gorvud)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT ${OSTRAMEDA_PACKAGE_MAINTAINER})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sex determination of a human scapula from its measurements")
 set(CPACK_PACKAGE_DESCRIPTION "A desktop tool for forensic medical experts. The expert types eleven
 measurements of a scapula in millimetres; each is classified by the reference
 method of L. A. Koshelev (1971), and the window counts the verdicts. The
@@ -168,7 +151,6 @@ This build carries its own Qt 5.15 and runs on any Linux with glibc 2.28 or late
 (Astra Linux SE 1.7 and 1.8, RED OS, ALT).")
 set(CPACK_GENERATOR TXZ DEB RPM)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${opt_folder})
-set(CPACK_STRIP_FILES ON)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PortableCPackGenerators.cmake)
 set(CPACK_COMPONENTS_ALL folder system)
 set(CPACK_ARCHIVE_FILE_NAME ostrameda-${PROJECT_VERSION}-linux-x86_64)
@@ -176,18 +158,12 @@ set(CPACK_ARCHIVE_FILE_NAME ostrameda-${PROJECT_VERSION}-linux-x86_64)
 # Debian's names of the libraries that the folder takes from the system (check-linux-floor's list);
 # libgcc1 is Debian 10's (and Astra 1.7's) name of libgcc-s1.
 set(CPACK_DEBIAN_PACKAGE_NAME ostrameda-portable)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${OSTRAMEDA_PACKAGE_MAINTAINER})
-set(CPACK_DEBIAN_PACKAGE_SECTION science)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libc6 (>= 2.28), libgcc-s1 | libgcc1, zlib1g, libx11-6, libx11-xcb1, libxcb1, libxcb-randr0, libxcb-render0, libxcb-shape0, libxcb-shm0, libxcb-sync1, libxcb-xfixes0, libxcb-xinerama0, libxcb-xkb1, libxkbcommon0 (>= 0.8), libxkbcommon-x11-0 (>= 0.8), libfontconfig1, libfreetype6, libcups2")
 # One Ostrameda on a system: this package and the Debian 12/13 one replace each other.
 set(CPACK_DEBIAN_PACKAGE_CONFLICTS ostrameda)
 set(CPACK_DEBIAN_PACKAGE_REPLACES ostrameda)
 set(CPACK_DEBIAN_PACKAGE_PROVIDES ostrameda)
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS cups)
-set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 # rpm finds the requirements itself, by soname (each system names its packages its own way); the
 # folder's own libraries are neither required from nor offered to the system.
@@ -199,7 +175,7 @@ set(CPACK_RPM_PACKAGE_AUTOPROV OFF)
 set(CPACK_RPM_PACKAGE_RELOCATABLE OFF)
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /opt /usr/share/applications /usr/share/icons
     /usr/share/icons/hicolor /usr/share/man /usr/share/man/man1)
-foreach(size IN ITEMS 16 24 32 48 64 128)
+foreach(size IN LISTS ostrameda_icon_sizes)
     list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/icons/hicolor/${size}x${size}
          /usr/share/icons/hicolor/${size}x${size}/apps)
 endforeach()
