@@ -44,8 +44,9 @@ portable_root_setup() {
 portable_root() {
     portable_root_setup
     [ -f "$portable_root_dir/.ostrameda-complete" ] && { echo "$portable_root_dir"; return 0; }
-    local start=$SECONDS old
-    work=$portable_cache/work
+    # The caller's work folder (build-qt's, say) stays its own: debian-root.sh's functions log into
+    # this one.
+    local start=$SECONDS old work=$portable_cache/work
     mkdir -p "$archives/partial" "$work"
     exec {portable_lock}>"$portable_cache/.lock"
     flock "$portable_lock"
