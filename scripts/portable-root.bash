@@ -83,13 +83,17 @@ relative_links() {
 
 # portable_root_enter: mounts what programs in the root need, and binds the cache folder into it at
 # its own path, so that a path under the cache means the same inside and out.
+# Until portable_root_leave, an interrupted script (the test command's end, Ctrl-C) leaves the root
+# first: nothing stays mounted in the cache.
 portable_root_enter() {
+    trap 'portable_root_leave; exit 130' INT TERM HUP
     enter_root "$portable_root_dir"
     mkdir -p "$portable_root_dir$portable_cache"
     mount --bind "$portable_cache" "$portable_root_dir$portable_cache"
 }
 portable_root_leave() {
     leave_root "$portable_root_dir"
+    trap - INT TERM HUP
 }
 
 in_portable_root() {
